@@ -1,0 +1,87 @@
+// What a calculation page computes from: the input texts in screen order;
+// and what it produces: its result lines, in order.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numeric.h"
+
+namespace tw {
+
+// The page's input texts in screen order. A missing text reads as empty.
+class Inputs {
+public:
+    explicit Inputs(const std::vector<std::string>& texts) : texts_(texts) {}
+
+    const std::string& text(std::size_t i) const;
+    // The box converted by the text-to-number conversion, as a double.
+    double number(std::size_t i) const { return textToNumber(text(i)); }
+    // The box held as a 4-byte real.
+    Real real(std::size_t i) const { return Real(number(i)); }
+    // The box truncated toward zero to a whole number.
+    int whole(std::size_t i) const { return trunc32(number(i)); }
+
+private:
+    const std::vector<std::string>& texts_;
+};
+
+// The lines a calculation appends to its page's result list.
+class ResultLines {
+public:
+    // prefix + value, the value converted at its own width
+    // (Real: 4-byte, double: double, int: whole number).
+    template <class V>
+    void named(std::string_view prefix, V value)
+    {
+        lines_.push_back(std::string(prefix) + numberText(value));
+    }
+
+    // prefix + index + close + value, e.g. "所求的f(" k ")=" f.
+    template <class I, class V>
+    void point(std::string_view prefix, I index, V value, std::string_view close = ")=")
+    {
+        lines_.push_back(std::string(prefix) + numberText(index) + std::string(close) + numberText(value));
+    }
+
+    // prefix + index + a fixed ending, e.g. "所求的f(" k ")=0".
+    template <class I>
+    void pointText(std::string_view prefix, I index, std::string_view fixedEnd)
+    {
+        lines_.push_back(std::string(prefix) + numberText(index) + std::string(fixedEnd));
+    }
+
+    void text(std::string line) { lines_.push_back(std::move(line)); }
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    std::vector<std::string> take() { return std::move(lines_); }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+using Calculation = std::vector<std::string> (*)(const Inputs& in);
+
+// A counted loop over division points with a 4-byte real counter k that
+// starts at 0 and grows by 1 (stored) each pass: trunc(passCount) passes,
+// none below 1, at most MAX_PASSES.
+template <class Body>
+void forEachPoint(double passCount, Body body)
+{
+    Real k = 0;
+    for (int pass = 0, c = passes(passCount); pass < c; ++pass) {
+        body(k);
+        k = k + 1;
+    }
+}
+
+// The same with a whole-number counter k from 0.
+template <class Body>
+void forEachIndex(double passCount, Body body)
+{
+    for (int k = 0, c = passes(passCount); k < c; ++k)
+        body(k);
+}
+
+}  // namespace tw

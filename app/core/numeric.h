@@ -1,0 +1,96 @@
+// Numeric model shared by every calculation page.
+//
+//  * `Real` is a 4-byte storage cell. It converts to double on every read and
+//    rounds to 4 bytes on every write, so `a * b` with two Reals is double
+//    arithmetic and `Real r = expr;` stores once, at the end of the formula.
+//  * PI and the constants derived from it are the literals of the program,
+//    never the full-precision value.
+//  * Comparisons go through lt/le/gt/ge: a NaN operand lies "below", so
+//    < and <= hold with a NaN and > and >= fail.
+//  * Real-to-whole conversion is trunc32 (never a plain cast: a cast of NaN,
+//    inf or a huge value is undefined behaviour); loop pass counts go through
+//    passes(), which also caps them.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+// --- Constants -------------------------------------------------------------
+inline constexpr double PI = 3.1415926535;
+inline constexpr double HALF_PI = 1.57079632675;
+inline constexpr double THREE_HALF_PI = 4.71238898025;
+inline constexpr double TWO_PI = 6.283185307;
+inline constexpr double PI_3 = PI / 3;           // 1.0471975511666667
+inline constexpr double PI_4 = PI / 4;           // 0.785398163375
+inline constexpr double PI_6 = PI / 6;           // 0.5235987755833333
+inline constexpr double PI_8 = PI / 8;           // 0.3926990816875
+inline constexpr double THREE_PI_8 = 3 * PI / 8; // 1.1780972450625
+inline constexpr double PI_12 = PI / 12;         // 0.26179938779166667
+inline constexpr double FIVE_PI_24 = 5 * PI / 24; // 0.6544984694791667
+inline constexpr double ELEVEN_PI_12 = 11 * PI / 12; // 2.8797932657083334
+inline constexpr double PI_180 = 565.48667763;   // 180·π
+inline constexpr double PI_360 = 1130.97335526;  // 360·π
+
+inline constexpr double TOL = 1e-7;
+
+// Upper bound on the passes of any one loop of a calculation.
+inline constexpr int MAX_PASSES = 10000;
+
+// --- The 4-byte stored real --------------------------------------------------
+class Real {
+public:
+    constexpr Real() = default;
+    constexpr Real(double v) : v_(static_cast<float>(v)) {}  // NOLINT: implicit by design
+    constexpr operator double() const { return v_; }         // NOLINT: implicit by design
+    constexpr float stored() const { return v_; }
+
+private:
+    float v_ = 0.0f;
+};
+
+// --- Angles and powers -------------------------------------------------------
+// Degrees to radians, multiplication first.
+inline double rad(double degrees) { return (degrees * PI) / 180; }
+// Radians to degrees.
+inline double deg(double radians) { return (radians * 180) / PI; }
+// x² as the platform's power function with exponent 2 (distinct from x * x).
+inline double sq(double x) { return std::pow(x, 2); }
+
+// Arcsine and arccosine of the program, 0 outside [-1 - 1e-7, 1 + 1e-7].
+double arcSin(double x);
+double arcCos(double x);
+
+// --- Comparisons: a NaN operand lies below ----------------------------------
+inline bool lt(double a, double b) { return !(a >= b); }
+inline bool le(double a, double b) { return !(a > b); }
+inline bool gt(double a, double b) { return a > b; }
+inline bool ge(double a, double b) { return a >= b; }
+// |x - target| <= 1e-7, with the NaN rule (a NaN is within).
+inline bool near(double x, double target) { return le(std::fabs(x - target), TOL); }
+
+// --- Real to whole number ----------------------------------------------------
+// Toward zero through a 64-bit integer, keeping the low 32 bits; NaN, inf and
+// |x| >= 2^63 give 0.
+std::int32_t trunc32(double x);
+// Integer part of a real, the same as trunc32 for x >= 0.
+inline std::int32_t intPart(double x) { return trunc32(x); }
+// Pass count of a counted loop: trunc32(x), no passes below 1, at most MAX_PASSES.
+int passes(double x);
+
+// --- Text <-> number ---------------------------------------------------------
+// The text-to-number conversion of the input boxes: leading blanks skipped,
+// full-width digits/signs/point/blank read as ASCII, the longest decimal
+// prefix is the value, no number gives 0. Never throws.
+double textToNumber(std::string_view text);
+
+// Number to text: the shortest text that reads back at the value's own width.
+std::string numberText(Real v);
+std::string numberText(float v);
+std::string numberText(double v);
+std::string numberText(int v);
+
+}  // namespace tw

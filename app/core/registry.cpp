@@ -1,0 +1,107 @@
+#include "registry.h"
+
+#include <stdexcept>
+
+#include "calculators/pages.h"
+
+namespace tw {
+
+PageRegistry::PageRegistry()
+{
+    pages_.reserve(SHAPE_COUNT);
+    for (const ShapeInfo& s : shapes()) {
+        PageSpec p;
+        p.group = s.group;
+        p.item = s.item;
+        p.id = s.id;
+        p.caption = s.tabCaption;
+        p.reportTitle = s.reportTitle;
+        pages_.push_back(std::move(p));
+    }
+    // Picture-button widths of the elbow-and-tee pages that differ from 40.
+    page(ShapeId::MultiPieceRightAngleElbow).pictureButtonWidth = 48;
+    page(ShapeId::ReducingPerpendicularTee).pictureButtonWidth = 80;
+}
+
+const PageRegistry& PageRegistry::instance()
+{
+    static const PageRegistry registry = [] {
+        PageRegistry r;
+        registerAllCalculators(r);
+        return r;
+    }();
+    return registry;
+}
+
+PageSpec& PageRegistry::page(ShapeId id)
+{
+    return pages_.at(static_cast<std::size_t>(id));
+}
+
+const PageSpec* PageRegistry::find(int group, int item) const
+{
+    const ShapeInfo* s = shapeAt(group, item);
+    return s ? &pages_[static_cast<std::size_t>(s->id)] : nullptr;
+}
+
+std::vector<std::string> PageRegistry::run(int group, int item, int button,
+                                           const std::vector<std::string>& texts) const
+{
+    const PageSpec* p = find(group, item);
+    if (!p || button < 0 || static_cast<std::size_t>(button) >= p->buttons.size())
+        return {};
+    const ButtonSpec& b = p->buttons[static_cast<std::size_t>(button)];
+    if (!b.calculate)
+        return {};
+    return b.calculate(Inputs(texts));
+}
+
+std::vector<InputPlace> inputPlaces(const PageSpec& page)
+{
+    const WindowSpec& w = windowSpec(page.group);
+    std::vector<InputPlace> places;
+    int nextRow[2] = {0, 0};
+    const int rowCount = static_cast<int>(w.rowTops.size());
+    const int spacing = rowCount > 1 ? w.rowTops[1] - w.rowTops[0] : 32;
+    for (const InputSpec& in : page.inputs) {
+        const int col = in.column == 1 ? 1 : 0;
+        const int row = in.row >= 0 ? in.row : nextRow[col];
+        nextRow[col] = row + 1;
+        const int top = row < rowCount ? w.rowTops[static_cast<std::size_t>(row)]
+                                       : w.rowTops.back() + (row - rowCount + 1) * spacing;
+        const int labelX = w.labelX[static_cast<std::size_t>(col)];
+        const int boxX = w.boxX[static_cast<std::size_t>(col)];
+        InputPlace pl;
+        pl.label = in.labelPlace.value_or(Rect{labelX, top, boxX - labelX, w.box.h});
+        pl.box = in.boxPlace.value_or(Rect{boxX, top, w.box.w, w.box.h});
+        places.push_back(pl);
+    }
+    return places;
+}
+
+Rect resultPlace(const PageSpec& page)
+{
+    return page.resultPlace.value_or(windowSpec(page.group).resultList);
+}
+
+Rect figurePlace(const PageSpec& page)
+{
+    if (page.figurePlace)
+        return *page.figurePlace;
+    const WindowSpec& w = windowSpec(page.group);
+    const int left = w.figureLeft;
+    const int top = 32;
+    return Rect{left, top, w.tabs.w - left - 16, w.tabs.h - top - 16};
+}
+
+Rect buttonPlace(const PageSpec& page, std::size_t button)
+{
+    if (button < page.buttons.size() && page.buttons[button].place)
+        return *page.buttons[button].place;
+    const WindowSpec& w = windowSpec(page.group);
+    if (w.pictureCalculate)
+        return Rect{PICTURE_BUTTON.x, PICTURE_BUTTON.y, page.pictureButtonWidth, PICTURE_BUTTON.h};
+    return w.calcButton;
+}
+
+}  // namespace tw

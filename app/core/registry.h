@@ -1,0 +1,83 @@
+// The page registry: one descriptor per calculation page. The windows are
+// built from it generically; a calculator adds its descriptor, its
+// calculation function(s) and its figure.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculation.h"
+#include "catalogue.h"
+#include "geometry.h"
+#include "windows.h"
+
+namespace tw {
+
+struct InputSpec {
+    std::string label;   // exactly as stored: trailing blanks, "\r\n" kept
+    int column = 0;      // 0 = left column, 1 = right column
+    int row = -1;        // -1: next free row of its column
+    bool whole = false;  // the page truncates it to a whole number
+    std::string prefill; // text in the box when the window opens
+    std::optional<Rect> labelPlace;  // explicit places, where a page differs
+    std::optional<Rect> boxPlace;
+};
+
+struct ButtonSpec {
+    std::string caption;
+    Calculation calculate = nullptr;
+    std::optional<Rect> place;  // default: the window's usual calculate button
+};
+
+struct PageSpec {
+    ShapeGroup group{};
+    int item = 0;
+    ShapeId id{};
+    std::string caption;      // tab caption
+    std::string reportTitle;  // first row of the printed report
+    std::vector<InputSpec> inputs;     // screen order
+    std::vector<ButtonSpec> buttons;   // empty until the page's calculator exists
+    std::string figure;                // asset path under assets/, e.g. "figures/g0_0.svg"
+    std::optional<Rect> figurePlace;
+    std::optional<Rect> resultPlace;
+    int pictureButtonWidth = 40;       // elbow-and-tee window only
+
+    bool implemented() const { return !buttons.empty(); }
+};
+
+// Resolved places of one input: label and box.
+struct InputPlace {
+    Rect label;
+    Rect box;
+};
+
+class PageRegistry {
+public:
+    // The registry with every calculator registered.
+    static const PageRegistry& instance();
+
+    // An empty registry with the 127 pages as captions only.
+    PageRegistry();
+
+    PageSpec& page(ShapeId id);
+    const PageSpec* find(int group, int item) const;
+    const std::vector<PageSpec>& pages() const { return pages_; }
+
+    // Runs calculate button `button` of a page; empty when there is no such
+    // page or button.
+    std::vector<std::string> run(int group, int item, int button,
+                                 const std::vector<std::string>& texts) const;
+
+private:
+    std::vector<PageSpec> pages_;  // catalogue order
+};
+
+// Places of the page's inputs, in screen order, from the window's usual
+// columns and rows unless the page gives its own.
+std::vector<InputPlace> inputPlaces(const PageSpec& page);
+Rect resultPlace(const PageSpec& page);
+Rect figurePlace(const PageSpec& page);
+Rect buttonPlace(const PageSpec& page, std::size_t button);
+
+}  // namespace tw

@@ -1,0 +1,11 @@
+// Cylinders meeting pyramids and cones.
+#include "calculators/pages.h"
+#include "registry.h"
+
+namespace tw {
+
+void registerCylindersMeetingPyramidsCones(PageRegistry& /*r*/)
+{
+}
+
+}  // namespace tw

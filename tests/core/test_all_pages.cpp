@@ -1,0 +1,91 @@
+// Every registered calculation, fed hostile input, completes with bounded
+// output (run under the sanitizer build as well).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "registry.h"
+
+using namespace tw;
+
+namespace {
+
+std::vector<std::vector<std::string>> hostileInputSets(std::size_t boxes)
+{
+    const std::vector<std::string> singles = {
+        "", "abc", "１２．５", "-0", "0", "-12", "1e39", "-1e39", "1e30", "nan", "inf",
+        "1e-45", "2147483648", "9.3e18", "1e300", "7", std::string(10000, '9'),
+        "12\xE4\xB8", "1e9",
+    };
+    std::vector<std::vector<std::string>> sets;
+    for (const std::string& s : singles)
+        sets.emplace_back(boxes, s);
+    // An ordinary member with one box spoiled at a time.
+    std::vector<std::string> ordinary(boxes, "12");
+    sets.push_back(ordinary);
+    for (std::size_t i = 0; i < boxes; ++i) {
+        for (const char* bad : {"", "0", "-8", "1e39", "1e9"}) {
+            std::vector<std::string> v = ordinary;
+            v[i] = bad;
+            sets.push_back(v);
+        }
+    }
+    return sets;
+}
+
+}  // namespace
+
+TEST(AllPages, HostileInputNeverBreaksACalculation)
+{
+    const PageRegistry& reg = PageRegistry::instance();
+    for (const PageSpec& p : reg.pages()) {
+        for (std::size_t b = 0; b < p.buttons.size(); ++b) {
+            for (const auto& inputs : hostileInputSets(p.inputs.size())) {
+                const auto lines = reg.run(static_cast<int>(p.group), p.item, static_cast<int>(b), inputs);
+                // No loop runs more than MAX_PASSES; no page has more than a
+                // handful of loops.
+                EXPECT_LE(lines.size(), static_cast<std::size_t>(20 * MAX_PASSES))
+                    << p.caption << " button " << b;
+            }
+            // Fewer texts than boxes read as empty.
+            (void)reg.run(static_cast<int>(p.group), p.item, static_cast<int>(b), {});
+        }
+    }
+}
+
+TEST(AllPages, DescriptorsAreComplete)
+{
+    const PageRegistry& reg = PageRegistry::instance();
+    ASSERT_EQ(reg.pages().size(), static_cast<std::size_t>(SHAPE_COUNT));
+    for (const PageSpec& p : reg.pages()) {
+        EXPECT_FALSE(p.caption.empty());
+        if (!p.implemented())
+            continue;
+        EXPECT_FALSE(p.inputs.empty()) << p.caption;
+        EXPECT_FALSE(p.figure.empty()) << p.caption;
+        for (const ButtonSpec& b : p.buttons)
+            EXPECT_NE(b.calculate, nullptr) << p.caption;
+        // Inputs of one page never overlap each other or the result list.
+        const auto places = inputPlaces(p);
+        const Rect list = resultPlace(p);
+        auto overlap = [](const Rect& a, const Rect& b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+        };
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_FALSE(overlap(places[i].box, list)) << p.caption << " input " << i;
+            for (std::size_t j = i + 1; j < places.size(); ++j)
+                EXPECT_FALSE(overlap(places[i].box, places[j].box)) << p.caption << " inputs " << i << "," << j;
+        }
+    }
+}
+
+TEST(AllPages, UnknownPageOrButtonGivesNothing)
+{
+    const PageRegistry& reg = PageRegistry::instance();
+    EXPECT_TRUE(reg.run(11, 0, 0, {"1"}).empty());
+    EXPECT_TRUE(reg.run(-1, 0, 0, {"1"}).empty());
+    EXPECT_TRUE(reg.run(0, 7, 0, {"1"}).empty());
+    EXPECT_TRUE(reg.run(0, 0, 1, {"1"}).empty());
+    EXPECT_TRUE(reg.run(0, 0, -1, {"1"}).empty());
+}
