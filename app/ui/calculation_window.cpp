@@ -1,0 +1,249 @@
+#include "calculation_window.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "application.h"
+#include "report_printer.h"
+#include "ui_support.h"
+
+namespace tw::ui {
+
+namespace {
+
+QRect toQRect(const Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
+
+// The elbow-and-tee window's picture calculate button: normal, hover/pressed
+// and disabled images.
+QIcon calculateIcon()
+{
+    QIcon icon;
+    icon.addFile(":/buttons/calculate_normal.svg", QSize(32, 32), QIcon::Normal);
+    icon.addFile(":/buttons/calculate_active.svg", QSize(32, 32), QIcon::Active);
+    icon.addFile(":/buttons/calculate_active.svg", QSize(32, 32), QIcon::Selected);
+    icon.addFile(":/buttons/calculate_disabled.svg", QSize(32, 32), QIcon::Disabled);
+    return icon;
+}
+
+}  // namespace
+
+// --- ShapePageWidget -----------------------------------------------------------
+
+ShapePageWidget::ShapePageWidget(const PageSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
+{
+    setObjectName(qs(shapeInfo(spec.id).name));
+    const WindowSpec& w = tw::windowSpec(spec.group);
+
+    // Figure, to the right of the inputs.
+    const QRect figureRect = toQRect(figurePlace(spec));
+    if (assetExists(spec.figure)) {
+        auto* figure = new QSvgWidget(assetPath(spec.figure), this);
+        figure->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+        figure->setGeometry(figureRect);
+        figure->setObjectName("figure");
+    }
+
+    const auto places = inputPlaces(spec);
+    for (std::size_t i = 0; i < spec.inputs.size(); ++i) {
+        const InputSpec& in = spec.inputs[i];
+        auto* label = new QLabel(displayLabel(in.label), this);
+        label->setGeometry(toQRect(places[i].label));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto* box = new QLineEdit(qs(in.prefill), this);
+        box->setGeometry(toQRect(places[i].box));
+        label->setBuddy(box);
+        boxes_.push_back(box);
+    }
+
+    for (std::size_t b = 0; b < spec.buttons.size(); ++b) {
+        const QRect place = toQRect(buttonPlace(spec, b));
+        QAbstractButton* button = nullptr;
+        if (w.pictureCalculate) {
+            auto* picture = new QToolButton(this);
+            picture->setIcon(calculateIcon());
+            picture->setIconSize(QSize(32, 32));
+            picture->setAutoRaise(true);
+            picture->setToolTip(qs(spec.buttons[b].caption));
+            button = picture;
+            auto* label = new QLabel(qs(spec.buttons[b].caption), this);
+            label->setGeometry(toQRect(PICTURE_BUTTON_LABEL));
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            button = new QPushButton(qs(spec.buttons[b].caption), this);
+        }
+        button->setGeometry(place);
+        connect(button, &QAbstractButton::clicked, this, [this, b] { calculate(b); });
+        buttons_.push_back(button);
+    }
+
+    list_ = new QListWidget(this);
+    list_->setGeometry(toQRect(resultPlace(spec)));
+    list_->setUniformItemSizes(true);
+    list_->setObjectName("ResultList");
+}
+
+std::vector<std::string> ShapePageWidget::inputTexts() const
+{
+    std::vector<std::string> texts;
+    texts.reserve(boxes_.size());
+    for (const QLineEdit* box : boxes_)
+        texts.push_back(box->text().toStdString());
+    return texts;
+}
+
+std::vector<std::string> ShapePageWidget::resultLines() const
+{
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(list_->count()));
+    for (int i = 0; i < list_->count(); ++i)
+        lines.push_back(list_->item(i)->text().toStdString());
+    return lines;
+}
+
+void ShapePageWidget::calculate(std::size_t index)
+{
+    list_->clear();
+    if (index >= spec_.buttons.size() || !spec_.buttons[index].calculate)
+        return;
+    const std::vector<std::string> texts = inputTexts();
+    const std::vector<std::string> lines = spec_.buttons[index].calculate(Inputs(texts));
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& l : lines)
+        items.push_back(qs(l));
+    list_->addItems(items);
+}
+
+// --- PageTabs --------------------------------------------------------------------
+
+PageTabs::PageTabs(QWidget* parent) : QWidget(parent)
+{
+    stack_ = new QStackedWidget(this);
+    stack_->setFrameShape(QFrame::StyledPanel);
+    bar_ = new QTabBar(this);
+    bar_->setUsesScrollButtons(true);
+    bar_->setExpanding(false);
+    bar_->setDrawBase(false);
+    connect(bar_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
+}
+
+void PageTabs::addPage(QWidget* page, const QString& caption)
+{
+    stack_->addWidget(page);
+    bar_->addTab(caption);
+}
+
+int PageTabs::count() const { return stack_->count(); }
+int PageTabs::currentIndex() const { return stack_->currentIndex(); }
+QWidget* PageTabs::page(int index) const { return stack_->widget(index); }
+
+void PageTabs::setCurrentIndex(int index)
+{
+    bar_->setCurrentIndex(index);
+    stack_->setCurrentIndex(index);
+}
+
+void PageTabs::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    stack_->setGeometry(0, 0, width(), height());
+    const int barHeight = std::min(bar_->sizeHint().height(), 28);
+    bar_->setGeometry(0, 0, width(), barHeight);
+    bar_->raise();
+}
+
+// --- CalculationWindow ----------------------------------------------------------
+
+CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& navigation, QWidget* parent)
+    : QDialog(parent), group_(group)
+{
+    const WindowSpec& w = windowSpec();
+    setObjectName(qs(w.name));
+    setWindowTitle(qs(w.title));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setGeometry(w.design.x, w.design.y, w.design.w, w.design.h);
+    setFixedSize(w.design.w, w.design.h);
+
+    tabs_ = new PageTabs(this);
+    tabs_->setObjectName(qs(w.tabName));
+    tabs_->setGeometry(toQRect(w.tabs));
+    const PageRegistry& registry = PageRegistry::instance();
+    const int count = groupInfo(static_cast<int>(group))->itemCount;
+    for (int k = 0; k < count; ++k) {
+        const PageSpec* spec = registry.find(static_cast<int>(group), k);
+        auto* page = new ShapePageWidget(*spec);
+        pages_.push_back(page);
+        tabs_->addPage(page, qs(spec->caption));
+    }
+
+    print_ = new QPushButton(qs(w.printCaption), this);
+    print_->setObjectName(qs(w.printName));
+    print_->setGeometry(toQRect(w.printButton));
+    connect(print_, &QPushButton::clicked, this, &CalculationWindow::printCurrentPage);
+
+    for (const ExtraButton& e : w.extraButtons) {
+        auto* b = new QPushButton(qs(e.caption), this);
+        b->setGeometry(toQRect(e.place));
+        if (e.action == ExtraButton::Action::CloseWindow)
+            connect(b, &QPushButton::clicked, this, &CalculationWindow::closeCalculationWindow);
+        else
+            connect(b, &QPushButton::clicked, this, [] { endProgram(); });
+        extras_.push_back(b);
+    }
+    print_->raise();
+
+    showCurrentShapePage(navigation);
+}
+
+const WindowSpec& CalculationWindow::windowSpec() const { return tw::windowSpec(group_); }
+
+ShapePageWidget* CalculationWindow::page(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(pages_.size()))
+        return nullptr;
+    return pages_[static_cast<std::size_t>(index)];
+}
+
+QPushButton* CalculationWindow::extraButton(const QString& caption) const
+{
+    for (QPushButton* b : extras_)
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+void CalculationWindow::showCurrentShapePage(const NavigationState& navigation)
+{
+    for (int k = 0; k < tabs_->count(); ++k) {
+        if (navigation.currentItem == k && navigation.currentGroup == static_cast<int>(group_))
+            tabs_->setCurrentIndex(k);
+    }
+}
+
+void CalculationWindow::printCurrentPage()
+{
+    for (int p = 0; p < tabs_->count(); ++p) {
+        if (tabs_->currentIndex() == p) {
+            const ShapePageWidget* pg = page(p);
+            printReport(this, windowSpec(), p, pg->spec().reportTitle, pg->resultLines());
+            return;
+        }
+    }
+}
+
+void CalculationWindow::closeCalculationWindow()
+{
+    // Ends the modal dialog; the window is destroyed by its opener.
+    reject();
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,98 @@
+// The calculation window every shape group uses: a tab control with one page
+// per shape, built from the page registry, and one print button.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <vector>
+
+#include "catalogue.h"
+#include "registry.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QAbstractButton;
+
+namespace tw::ui {
+
+// One tab page: figure, labelled inputs, calculate button(s), result list.
+class ShapePageWidget : public QWidget {
+    Q_OBJECT
+public:
+    ShapePageWidget(const PageSpec& spec, QWidget* parent = nullptr);
+
+    const PageSpec& spec() const { return spec_; }
+    const std::vector<QLineEdit*>& inputBoxes() const { return boxes_; }
+    const std::vector<QAbstractButton*>& calculateButtons() const { return buttons_; }
+    QListWidget* resultList() const { return list_; }
+
+    // The input texts in screen order.
+    std::vector<std::string> inputTexts() const;
+    // The lines of the result list.
+    std::vector<std::string> resultLines() const;
+
+    // The click handler of calculate button `index`: clear the list, read the
+    // boxes, compute, append the lines.
+    void calculate(std::size_t index);
+
+private:
+    const PageSpec& spec_;
+    std::vector<QLineEdit*> boxes_;
+    std::vector<QAbstractButton*> buttons_;
+    QListWidget* list_ = nullptr;
+};
+
+// Tab control whose pages share the control's coordinates: the tab bar lies
+// over the top edge of the pages, so a window-level control shows at the same
+// place over every page.
+class PageTabs : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageTabs(QWidget* parent = nullptr);
+    void addPage(QWidget* page, const QString& caption);
+    int count() const;
+    int currentIndex() const;
+    void setCurrentIndex(int index);
+    QWidget* page(int index) const;
+    QTabBar* tabBar() const { return bar_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QTabBar* bar_;
+    QStackedWidget* stack_;
+};
+
+class CalculationWindow : public QDialog {
+    Q_OBJECT
+public:
+    CalculationWindow(ShapeGroup group, const NavigationState& navigation, QWidget* parent = nullptr);
+
+    ShapeGroup group() const { return group_; }
+    const WindowSpec& windowSpec() const;
+    PageTabs* tabs() const { return tabs_; }
+    ShapePageWidget* page(int index) const;
+    QPushButton* printButton() const { return print_; }
+    QPushButton* extraButton(const QString& caption) const;
+
+    // Created handler: shows the page of the current item when the current
+    // group is this window's own.
+    void showCurrentShapePage(const NavigationState& navigation);
+    // Click handler of the print button.
+    void printCurrentPage();
+    // Click handler of "返回主界面" / "返 回".
+    void closeCalculationWindow();
+
+private:
+    ShapeGroup group_;
+    PageTabs* tabs_ = nullptr;
+    QPushButton* print_ = nullptr;
+    std::vector<QPushButton*> extras_;
+    std::vector<ShapePageWidget*> pages_;
+};
+
+}  // namespace tw::ui

@@ -1,0 +1,29 @@
+// Small pieces the windows share: fonts, label texts, asset loading.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <string>
+
+namespace tw::ui {
+
+// Maps the font names the texts use ("华文仿宋", "宋体", "楷体_GB2312") to
+// the Chinese faces installed with the program.
+void installFontSubstitutions();
+
+// A font by the program's name with a character height in pixels.
+QFont namedFont(const QString& family, int pixelHeight, bool bold = false);
+
+QString qs(const std::string& s);
+QString qs(const char* s);
+
+// A stored label as it shows: a trailing line break does not show, an inner
+// one breaks the label.
+QString displayLabel(const std::string& stored);
+
+// Resource path of an asset ("figures/g0_0.svg" -> ":/figures/g0_0.svg").
+QString assetPath(const std::string& relative);
+bool assetExists(const std::string& relative);
+
+}  // namespace tw::ui
