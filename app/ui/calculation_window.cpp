@@ -1,5 +1,6 @@
 #include "calculation_window.h"
 
+#include <QDate>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -185,6 +186,7 @@ CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& na
         tabs_->addPage(page, qs(spec->caption));
     }
 
+    printer_ = new ReportPrinter(w.gridNumber, this);
     print_ = new QPushButton(qs(w.printCaption), this);
     print_->setObjectName(qs(w.printName));
     print_->setGeometry(toQRect(w.printButton));
@@ -229,15 +231,31 @@ void CalculationWindow::showCurrentShapePage(const NavigationState& navigation)
     }
 }
 
-void CalculationWindow::printCurrentPage()
+int CalculationWindow::buildCurrentReport(ReportAction& action)
 {
+    // The page index is read afresh before each comparison.
     for (int p = 0; p < tabs_->count(); ++p) {
         if (tabs_->currentIndex() == p) {
             const ShapePageWidget* pg = page(p);
-            printReport(this, windowSpec(), p, pg->spec().reportTitle, pg->resultLines());
-            return;
+            const QDate today = QDate::currentDate();
+            buildReport(printer_->dataSource(), pg->resultLines(), pg->spec().reportTitle,
+                        reportDateText(today.year(), today.month(), today.day()));
+            action = reportAction(group_, p);
+            return p;
         }
     }
+    return -1;
+}
+
+void CalculationWindow::printCurrentPage()
+{
+    ReportAction action = ReportAction::Print;
+    if (buildCurrentReport(action) < 0)
+        return;
+    if (action == ReportAction::Preview)
+        printer_->preview(this);
+    else
+        printer_->print(this);
 }
 
 void CalculationWindow::closeCalculationWindow()

@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "registry.h"
+#include "report.h"
 
 class QLineEdit;
 class QListWidget;
@@ -78,6 +79,11 @@ public:
     ShapePageWidget* page(int index) const;
     QPushButton* printButton() const { return print_; }
     QPushButton* extraButton(const QString& caption) const;
+    class ReportPrinter* reportPrinter() const { return printer_; }
+
+    // Builds the current page's report into the window's data source and
+    // says whether it is to be printed or previewed; -1 page: none.
+    int buildCurrentReport(ReportAction& action);
 
     // Created handler: shows the page of the current item when the current
     // group is this window's own.
@@ -93,6 +99,7 @@ private:
     QPushButton* print_ = nullptr;
     std::vector<QPushButton*> extras_;
     std::vector<ShapePageWidget*> pages_;
+    class ReportPrinter* printer_ = nullptr;
 };
 
 }  // namespace tw::ui
