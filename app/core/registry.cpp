@@ -38,6 +38,15 @@ PageSpec& PageRegistry::page(ShapeId id)
     return pages_.at(static_cast<std::size_t>(id));
 }
 
+PageSpec& PageRegistry::define(ShapeId id, std::vector<InputSpec> inputs, Calculation calculate)
+{
+    PageSpec& p = page(id);
+    p.inputs = std::move(inputs);
+    p.buttons = {{"计算", calculate}};
+    p.figure = "figures/g" + std::to_string(static_cast<int>(p.group)) + "_" + std::to_string(p.item) + ".svg";
+    return p;
+}
+
 const PageSpec* PageRegistry::find(int group, int item) const
 {
     const ShapeInfo* s = shapeAt(group, item);

@@ -61,6 +61,9 @@ public:
     PageRegistry();
 
     PageSpec& page(ShapeId id);
+    // A page with its inputs (screen order), one "计算" button running
+    // `calculate`, and its figure "figures/g<group>_<item>.svg".
+    PageSpec& define(ShapeId id, std::vector<InputSpec> inputs, Calculation calculate);
     const PageSpec* find(int group, int item) const;
     const std::vector<PageSpec>& pages() const { return pages_; }
 

@@ -175,31 +175,10 @@ std::vector<std::string> calculateMultiPieceAnyAngleElbow(const Inputs& in)
 
 void registerElbows(PageRegistry& r)
 {
-    {
-        PageSpec& p = r.page(ShapeId::TwoPieceRightAngleElbow);
-        p.inputs = {{"圆柱管外径"}, {"材料厚度"}, {"多少等分", 0, -1, true}};
-        p.buttons = {{"计算", calculateTwoPieceRightAngleElbow}};
-        p.figure = "figures/g1_0.svg";
-    }
-    {
-        PageSpec& p = r.page(ShapeId::TwoPieceAnyAngleElbow);
-        p.inputs = {{"圆柱管外径"}, {"材料厚度"}, {"两管轴线夹角"}, {"多少等分"}};
-        p.buttons = {{"计算", calculateTwoPieceAnyAngleElbow}};
-        p.figure = "figures/g1_1.svg";
-    }
-    {
-        PageSpec& p = r.page(ShapeId::MultiPieceRightAngleElbow);
-        p.inputs = {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"}, {"弯头半径", 1}};
-        p.buttons = {{"计算", calculateMultiPieceRightAngleElbow}};
-        p.figure = "figures/g1_2.svg";
-    }
-    {
-        PageSpec& p = r.page(ShapeId::MultiPieceAnyAngleElbow);
-        p.inputs = {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"},
-                    {"弯头半径", 1}, {"弯头角度", 1, -1, true}};
-        p.buttons = {{"计算", calculateMultiPieceAnyAngleElbow}};
-        p.figure = "figures/g1_3.svg";
-    }
+    r.define(ShapeId::TwoPieceRightAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"多少等分", 0, -1, true}}, calculateTwoPieceRightAngleElbow);
+    r.define(ShapeId::TwoPieceAnyAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"两管轴线夹角"}, {"多少等分"}}, calculateTwoPieceAnyAngleElbow);
+    r.define(ShapeId::MultiPieceRightAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"}, {"弯头半径", 1}}, calculateMultiPieceRightAngleElbow);
+    r.define(ShapeId::MultiPieceAnyAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"}, {"弯头半径", 1}, {"弯头角度", 1, -1, true}}, calculateMultiPieceAnyAngleElbow);
 }
 
 }  // namespace tw

@@ -140,25 +140,9 @@ std::vector<std::string> calculateFivePieceSerpentineTee(const Inputs& in)
 
 void registerSerpentinePipes(PageRegistry& r)
 {
-    {
-        PageSpec& p = r.page(ShapeId::ThreePieceSerpentineBend);
-        p.inputs = {{"直径D"},     {"长度L"},     {"高度H1"},     {"高度H2"},
-                    {"宽度W1", 1}, {"宽度W2", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateThreePieceSerpentineBend}};
-        p.figure = "figures/g5_0.svg";
-    }
-    {
-        PageSpec& p = r.page(ShapeId::ThreePieceRightAngleSerpentineBend);
-        p.inputs = {{"直径D"}, {"长度L"}, {"高度H"}, {"等分数n"}};
-        p.buttons = {{"计算", calculateThreePieceRightAngleSerpentineBend}};
-        p.figure = "figures/g5_1.svg";
-    }
-    {
-        PageSpec& p = r.page(ShapeId::FivePieceSerpentineTee);
-        p.inputs = {{"直径D"}, {"半径R1"}, {"半径R2"}, {"长度L3"}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateFivePieceSerpentineTee}};
-        p.figure = "figures/g5_2.svg";
-    }
+    r.define(ShapeId::ThreePieceSerpentineBend, {{"直径D"}, {"长度L"}, {"高度H1"}, {"高度H2"}, {"宽度W1", 1}, {"宽度W2", 1}, {"等分数n", 1}}, calculateThreePieceSerpentineBend);
+    r.define(ShapeId::ThreePieceRightAngleSerpentineBend, {{"直径D"}, {"长度L"}, {"高度H"}, {"等分数n"}}, calculateThreePieceRightAngleSerpentineBend);
+    r.define(ShapeId::FivePieceSerpentineTee, {{"直径D"}, {"半径R1"}, {"半径R2"}, {"长度L3"}, {"等分数n", 1}}, calculateFivePieceSerpentineTee);
 }
 
 }  // namespace tw

@@ -232,31 +232,10 @@ std::vector<std::string> calculateParallelMouthObliqueEllipticCone(const Inputs&
 
 void registerSingleSectionCones(PageRegistry& r)
 {
-    {
-        PageSpec& p = r.page(ShapeId::RightConeFrustum);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"料厚t"}};
-        p.buttons = {{"计算", calculateRightConeFrustum}};
-        p.figure = "figures/g0_3.svg";
-    }
-    {
-        PageSpec& p = r.page(ShapeId::ObliqueCutRightCone);
-        p.inputs = {{"半径R"}, {"高度H1"}, {"高度H"}, {"角度β"}, {"多少等分n", 1}};
-        p.buttons = {{"计算", calculateObliqueCutRightCone}};
-        p.figure = "figures/g0_4.svg";
-    }
-    {
-        PageSpec& p = r.page(ShapeId::RightEllipticCone);
-        p.inputs = {{"长轴2a"}, {"短轴2b "}, {"锥高度H"}, {"多少等分n"}};
-        p.buttons = {{"计算", calculateRightEllipticCone}};
-        p.figure = "figures/g0_5.svg";
-    }
-    {
-        PageSpec& p = r.page(ShapeId::ParallelMouthObliqueEllipticCone);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"},
-                    {"长度L", 1}, {"长度L1", 1}, {"多少等分n", 1}};
-        p.buttons = {{"计算", calculateParallelMouthObliqueEllipticCone}};
-        p.figure = "figures/g0_6.svg";
-    }
+    r.define(ShapeId::RightConeFrustum, {{"直径D"}, {"直径d"}, {"高度H"}, {"料厚t"}}, calculateRightConeFrustum);
+    r.define(ShapeId::ObliqueCutRightCone, {{"半径R"}, {"高度H1"}, {"高度H"}, {"角度β"}, {"多少等分n", 1}}, calculateObliqueCutRightCone);
+    r.define(ShapeId::RightEllipticCone, {{"长轴2a"}, {"短轴2b "}, {"锥高度H"}, {"多少等分n"}}, calculateRightEllipticCone);
+    r.define(ShapeId::ParallelMouthObliqueEllipticCone, {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, {"长度L", 1}, {"长度L1", 1}, {"多少等分n", 1}}, calculateParallelMouthObliqueEllipticCone);
 }
 
 }  // namespace tw

@@ -116,24 +116,9 @@ std::vector<std::string> calculateParallelMouthEllipticCylinder(const Inputs& in
 
 void registerSingleSectionCylinders(PageRegistry& r)
 {
-    {
-        PageSpec& p = r.page(ShapeId::ObliqueCutCylinder);
-        p.inputs = {{"直径D"}, {"高度H"}, {"角度φ"}, {"厚度t"}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateObliqueCutCylinder}};
-        p.figure = "figures/g0_0.svg";
-    }
-    {
-        PageSpec& p = r.page(ShapeId::ObliqueCutEllipticCylinder);
-        p.inputs = {{"长轴d1"}, {"短轴d2"}, {"角度φ"}, {"高度H"}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateObliqueCutEllipticCylinder}};
-        p.figure = "figures/g0_1.svg";
-    }
-    {
-        PageSpec& p = r.page(ShapeId::ParallelMouthEllipticCylinder);
-        p.inputs = {{"直径D"}, {"高度H"}, {"角度φ"}, {"等分数n"}};
-        p.buttons = {{"计算", calculateParallelMouthEllipticCylinder}};
-        p.figure = "figures/g0_2.svg";
-    }
+    r.define(ShapeId::ObliqueCutCylinder, {{"直径D"}, {"高度H"}, {"角度φ"}, {"厚度t"}, {"等分数n", 1}}, calculateObliqueCutCylinder);
+    r.define(ShapeId::ObliqueCutEllipticCylinder, {{"长轴d1"}, {"短轴d2"}, {"角度φ"}, {"高度H"}, {"等分数n", 1}}, calculateObliqueCutEllipticCylinder);
+    r.define(ShapeId::ParallelMouthEllipticCylinder, {{"直径D"}, {"高度H"}, {"角度φ"}, {"等分数n"}}, calculateParallelMouthEllipticCylinder);
 }
 
 }  // namespace tw
