@@ -1,0 +1,6 @@
+#include "manual_program.h"
+
+int main(int argc, char** argv)
+{
+    return manual::runManual(argc, argv);
+}
