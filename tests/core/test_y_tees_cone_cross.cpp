@@ -1,0 +1,302 @@
+// Y tees and the cone-branch cross (group 4 pages 20-22): descriptors and
+// golden lines. Expected lines come from a separate calculation of the
+// formulas with every stored value rounded to 4 bytes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue.h"
+#include "registry.h"
+
+using namespace tw;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines run(int item, const Lines& inputs) { return PageRegistry::instance().run(4, item, 0, inputs); }
+
+Lines startingWith(const Lines& lines, std::string_view prefix)
+{
+    Lines out;
+    for (const std::string& l : lines)
+        if (l.rfind(prefix, 0) == 0)
+            out.push_back(l);
+    return out;
+}
+
+Lines tail(const Lines& lines, std::size_t from)
+{
+    return from < lines.size() ? Lines(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end()) : Lines{};
+}
+
+// The joint lines R … λ that open pages 21 and 22.
+constexpr std::size_t kJointLines = 14;
+
+}  // namespace
+
+TEST(YTeesAndConeCross, PagesOpenFromTheCatalogueWithTheirInputs)
+{
+    struct Expected {
+        int item;
+        ShapeId id;
+        const char* caption;
+        const char* reportTitle;
+        Lines labels;
+        std::vector<int> columns;
+    };
+    const Expected pages[] = {
+        {20, ShapeId::CylinderMainThreeConeBranchCross, "圆柱主管接三圆锥支管四通管", "圆柱主管接三锥支管四通管",
+         {"直径D", "直径d", "高度H", "高度H1", "等分数n"}, {0, 0, 0, 0, 1}},
+        {21, ShapeId::YConeCylinderTee, "Y形圆锥圆柱三通管", "Y形圆锥圆柱三通管",
+         {"直径D", "高度H", "角度β", "直径d", "长度L", "等分数n", "等分数n1"}, {0, 0, 0, 0, 1, 1, 1}},
+        {22, ShapeId::YCylinderConeTee, "Y形圆柱圆锥三通管", "Y形圆柱圆锥三通管",
+         {"直径D", "高度H", "直径d", "长度L", "角度β", "等分数n", "等分数n1"}, {0, 0, 0, 0, 1, 1, 1}},
+    };
+    for (const Expected& e : pages) {
+        const PageSpec* p = PageRegistry::instance().find(4, e.item);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->id, e.id);
+        EXPECT_EQ(p->caption, e.caption);
+        EXPECT_EQ(p->reportTitle, e.reportTitle);
+        ASSERT_TRUE(p->implemented());
+        ASSERT_EQ(p->buttons.size(), 1u);
+        EXPECT_EQ(p->buttons[0].caption, "计算");
+        ASSERT_EQ(p->inputs.size(), e.labels.size());
+        for (std::size_t i = 0; i < e.labels.size(); ++i) {
+            EXPECT_EQ(p->inputs[i].label, e.labels[i]) << e.item;
+            EXPECT_EQ(p->inputs[i].column, e.columns[i]) << e.item;
+            EXPECT_FALSE(p->inputs[i].whole) << e.item;
+            EXPECT_EQ(p->inputs[i].prefill, "") << e.item;
+        }
+        const std::string figure = "figures/g4_" + std::to_string(e.item) + ".svg";
+        EXPECT_EQ(p->figure, figure);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / figure)) << figure;
+    }
+}
+
+// --- Cylinder main pipe with three conical branches -------------------------------
+
+TEST(CylinderMainThreeConeBranchCross, EightDivisions)
+{
+    // f(2) at 90 ends in ")=0"; two a and two b lines (none at 90).
+    const Lines expected = {
+        "所求的R=200",
+        "所求的r=100",
+        "所求的m=78.53982",
+        "所求的H2=600",
+        "所求的R0=316.22775",
+        "所求的R1=632.4555",
+        "所求的c=157.07964",
+        "所求的f(0)=282.01376",
+        "所求的f(1)=229.37001",
+        "所求的f(2)=0",
+        "所求的a(0)=187.47583",
+        "所求的a(1)=227.41092",
+        "所求的b(0)=163.8991",
+        "所求的b(1)=214.14449",
+    };
+    EXPECT_EQ(run(20, {"400", "200", "300", "500", "8"}), expected);
+}
+
+TEST(CylinderMainThreeConeBranchCross, TwelveDivisions)
+{
+    const Lines expected = {
+        "所求的f(0)=282.01376",
+        "所求的f(1)=259.74835",
+        "所求的f(2)=181.46469",
+        "所求的f(3)=0",
+        "所求的a(0)=175.07794",
+        "所求的a(1)=192.21693",
+        "所求的a(2)=250.86366",
+        "所求的b(0)=163.8991",
+        "所求的b(1)=187.88853",
+        "所求的b(2)=245.97261",
+    };
+    EXPECT_EQ(tail(run(20, {"400", "200", "300", "500", "12"}), 7), expected);
+}
+
+TEST(CylinderMainThreeConeBranchCross, ZeroAndNegativeDivisions)
+{
+    // n = 0: one f point at the NaN angle (within the 90 test), no a or b.
+    const Lines zero = run(20, {"400", "200", "300", "500", "0"});
+    ASSERT_EQ(zero.size(), 8u);
+    EXPECT_EQ(zero[2], "所求的m=inf");
+    EXPECT_EQ(zero[6], "所求的c=inf");
+    EXPECT_EQ(zero[7], "所求的f(0)=0");
+    EXPECT_EQ(run(20, {"400", "200", "300", "500", "-4"}).size(), 7u);
+}
+
+// --- The two Y tees -----------------------------------------------------------------
+
+TEST(YConeCylinderTee, TwelveDivisions)
+{
+    // as ≈ 98.7: f(0..3) take the first formula, f(4..6) the second.
+    const Lines expected = {
+        "所求的R=100",
+        "所求的r=50",
+        "所求的θ1=14.036243650452487",
+        "所求的θ2=60.98285906277079",
+        "所求的θ=14.980898086279979",
+        "所求的L1=386.85168",
+        "所求的r1=103.51838",
+        "所求的λ1=134.98090313656132",
+        "所求的λ2=105.0191035489068",
+        "所求的b1=37.490447317502564",
+        "所求的b2=22.50955093876988",
+        "所求的a1=108.2467",
+        "所求的a2=126.03112",
+        "所求的λ=29.428143247407853",
+        "所求的k=17.430607",
+        "所求的E=628.31854",
+        "所求的m=52.35988",
+        "所求的H1=308.7153",
+        "所求的as=98.68219",
+        "所求的f(0)=66.45033",
+        "所求的f(1)=58.7153",
+        "所求的f(2)=37.582817",
+        "所求的f(3)=8.715303",
+        "所求的f(4)=20.61942",
+        "所求的f(5)=42.24184",
+        "所求的f(6)=50.156197",
+        "所求的S=15.15328",
+        "所求的m1=26.17994",
+        "所求的R1=400.4626",
+        "所求的R0=193.42583",
+        "所求的l(0)=68.20007",
+        "所求的l(1)=62.257313",
+        "所求的l(2)=44.881954",
+        "所求的l(3)=18.04388",
+    };
+    EXPECT_EQ(run(21, {"200", "300", "60", "100", "200", "12", "12"}), expected);
+}
+
+TEST(YCylinderConeTee, TwelveDivisions)
+{
+    // f(3) at 90 is the whole number 0; l splits at φs ≈ 81.3 (l(0..2) the
+    // first formula, l(3..6) the second).
+    const Lines expected = {
+        "所求的R=100",
+        "所求的r=50",
+        "所求的θ1=14.036243650452487",
+        "所求的θ2=60.98285906277079",
+        "所求的θ=14.980898086279979",
+        "所求的L1=386.85168",
+        "所求的r1=103.51838",
+        "所求的λ1=134.98090313656132",
+        "所求的λ2=105.0191035489068",
+        "所求的b1=37.490447317502564",
+        "所求的b2=22.50955093876988",
+        "所求的a1=108.2467",
+        "所求的a2=126.03112",
+        "所求的λ=29.428143247407853",
+        "所求的k=17.632662",
+        "所求的E=628.31854",
+        "所求的m=52.35988",
+        "所求的H1=317.63266",
+        "所求的f(0)=59.073555",
+        "所求的f(1)=51.1592",
+        "所求的f(2)=29.536777",
+        "所求的f(3)=0",
+        "所求的m1=54.202095",
+        "所求的R1=400.4626",
+        "所求的R0=193.42583",
+        "所求的h=17.430607",
+        "所求的φs=81.31781437352986",
+        "所求的S=15.686422",
+        "所求的l(0)=53.589848",
+        "所求的l(1)=47.257423",
+        "所求的l(2)=28.716331",
+        "所求的l(3)=18.04388",
+        "所求的l(4)=44.881954",
+        "所求的l(5)=62.257313",
+        "所求的l(6)=68.20007",
+        "所求的ls=9.126523",
+    };
+    EXPECT_EQ(run(22, {"200", "300", "100", "200", "60", "12", "12"}), expected);
+}
+
+TEST(YTeesAndConeCross, BothYTeesShareTheJointLines)
+{
+    const Lines a = run(21, {"200", "300", "60", "100", "200", "12", "12"});
+    const Lines b = run(22, {"200", "300", "100", "200", "60", "8", "16"});
+    ASSERT_GE(a.size(), kJointLines);
+    ASSERT_GE(b.size(), kJointLines);
+    EXPECT_EQ(Lines(a.begin(), a.begin() + kJointLines), Lines(b.begin(), b.begin() + kJointLines));
+}
+
+TEST(YCylinderConeTee, FourByteStepMissesNinety)
+{
+    // s = 360/28 held as a 4-byte real puts point 7 just below 90: a value,
+    // not the whole number 0.
+    EXPECT_EQ(startingWith(run(22, {"200", "300", "100", "200", "60", "28", "28"}), "所求的f(7)"),
+              Lines{"所求的f(7)=2.9524472e-06"});
+}
+
+TEST(YCylinderConeTee, ArcCosOutOfRangeGivesZeroPhiS)
+{
+    // θ2 and φs leave the arccosine's range and become 0; with A = 0 only
+    // the point at 0 takes the first l formula.
+    const Lines expected = {
+        "所求的k=341.4213",
+        "所求的E=628.31854",
+        "所求的m=52.35988",
+        "所求的H1=641.42126",
+        "所求的f(0)=418.1539",
+        "所求的f(1)=362.1319",
+        "所求的f(2)=209.07695",
+        "所求的f(3)=0",
+        "所求的m1=52.359875",
+        "所求的R1=141.42136",
+        "所求的R0=70.71068",
+        "所求的h=109.38365",
+        "所求的φs=0",
+        "所求的S=157.07962",
+        "所求的l(0)=-193.18515",
+        "所求的l(1)=215.30115",
+        "所求的l(2)=166.6334",
+        "所求的l(3)=154.69185",
+        "所求的l(4)=150.42657",
+        "所求的l(5)=148.71132",
+        "所求的l(6)=148.2362",
+        "所求的ls=-193.18515",
+    };
+    EXPECT_EQ(tail(run(22, {"200", "300", "100", "50", "120", "12", "12"}), kJointLines), expected);
+}
+
+TEST(YTeesAndConeCross, ZeroAndNegativeDivisions)
+{
+    // Page 21: n = 0 gives one f point at the NaN angle, which lies in
+    // neither band (no line); n1 < 0 gives no l lines.
+    const Lines cone = {
+        "所求的k=17.430607",
+        "所求的E=628.31854",
+        "所求的m=inf",
+        "所求的H1=308.7153",
+        "所求的as=98.68219",
+        "所求的S=15.15328",
+        "所求的m1=-78.53982",
+        "所求的R1=400.4626",
+        "所求的R0=193.42583",
+    };
+    EXPECT_EQ(tail(run(21, {"200", "300", "60", "100", "200", "0", "-4"}), kJointLines), cone);
+    // Page 22: n < 0 gives no f lines; n1 = 0 one l point at the NaN angle,
+    // in neither band.
+    const Lines cylinder = {
+        "所求的k=17.632662",
+        "所求的E=628.31854",
+        "所求的m=-157.07964",
+        "所求的H1=317.63266",
+        "所求的m1=inf",
+        "所求的R1=400.4626",
+        "所求的R0=193.42583",
+        "所求的h=17.430607",
+        "所求的φs=81.31781437352986",
+        "所求的S=15.686422",
+        "所求的ls=9.126523",
+    };
+    EXPECT_EQ(tail(run(22, {"200", "300", "100", "200", "60", "-4", "0"}), kJointLines), cylinder);
+}
