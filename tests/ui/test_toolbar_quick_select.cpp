@@ -309,6 +309,33 @@ private slots:
         QCOMPARE(main.catalogue()->currentItem(), item);
     }
 
+    void everyShapeOpensFromTheCatalogueAndItsTile()
+    {
+        MainWindow main;
+        QuickSelectWindow q(&main);
+        const auto& tiles = thumbnailTiles();
+        for (int n = 1; n <= SHAPE_COUNT; ++n) {
+            const ShapeInfo* s = tiles[static_cast<std::size_t>(n - 1)];
+            for (bool viaTile : {false, true}) {
+                bool opened = false;
+                whenOpens<CalculationWindow>(&opened, [s](CalculationWindow* w) {
+                    QCOMPARE(w->group(), s->group);
+                    QCOMPARE(w->tabs()->currentIndex(), s->item);
+                    const ShapePageWidget* page = w->page(s->item);
+                    QCOMPARE(page->spec().id, s->id);
+                    // A page with a calculator shows its figure.
+                    if (page->spec().implemented())
+                        QVERIFY(page->findChild<QWidget*>("figure"));
+                });
+                if (viaTile)
+                    q.openShapeFromThumbnail(n);
+                else
+                    main.catalogue()->choose(static_cast<int>(s->group), s->item);
+                QVERIFY2(opened, s->catalogueCaption);
+            }
+        }
+    }
+
     void returnGoesBackToTheQuickSelectWindow()
     {
         MainWindow main;
