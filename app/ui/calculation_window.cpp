@@ -23,6 +23,28 @@ namespace {
 
 QRect toQRect(const Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
 
+// A label longer than its place: a smaller face on one line, or, when even
+// that is too wide, two lines.
+void fitLabel(QLabel* label)
+{
+    const QString text = label->text();
+    if (text.contains('\n'))
+        return;
+    QFont f = label->font();
+    if (QFontMetrics(f).horizontalAdvance(text) <= label->width())
+        return;
+    for (int px = 12; px >= 10; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(text) <= label->width()) {
+            label->setFont(f);
+            return;
+        }
+    }
+    f.setPixelSize(qMax(9, label->height() / 2 - 1));
+    label->setFont(f);
+    label->setWordWrap(true);
+}
+
 // The elbow-and-tee window's picture calculate button: normal, hover/pressed
 // and disabled images.
 QIcon calculateIcon()
@@ -59,6 +81,7 @@ ShapePageWidget::ShapePageWidget(const PageSpec& spec, QWidget* parent) : QWidge
         auto* label = new QLabel(displayLabel(in.label), this);
         label->setGeometry(toQRect(places[i].label));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        fitLabel(label);
         auto* box = new QLineEdit(qs(in.prefill), this);
         box->setGeometry(toQRect(places[i].box));
         label->setBuddy(box);
