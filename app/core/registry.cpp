@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "calculators/pages.h"
@@ -100,7 +101,11 @@ Rect figurePlace(const PageSpec& page)
     const WindowSpec& w = windowSpec(page.group);
     const int left = w.figureLeft;
     const int top = 32;
-    return Rect{left, top, w.tabs.w - left - 16, w.tabs.h - top - 16};
+    int bottom = w.tabs.h - 16;
+    // Keep clear of the window-level buttons along the bottom.
+    for (const ExtraButton& b : w.extraButtons)
+        bottom = std::min(bottom, b.place.y - w.tabs.y - 8);
+    return Rect{left, top, w.tabs.w - left - 16, bottom - top};
 }
 
 Rect buttonPlace(const PageSpec& page, std::size_t button)

@@ -125,10 +125,15 @@ std::vector<std::string> calculateFlatTopToroidalHead(const Inputs& in)
 
 void registerSphericalHeadsTanks(PageRegistry& r)
 {
-    r.define(ShapeId::HemisphericalHead, {{"半径R"}, {"主视图半圆周等分数n"}, {"俯视图圆周等分数n1"}},
-             calculateHemisphericalHead);
-    r.define(ShapeId::SphericalTank, {{"直径D"}, {"温带板等分数n1"}, {"赤道带板等分数n2"}},
-             calculateSphericalTank);
+    // The two three-input pages carry their button beside the print button,
+    // right under the inputs, and their list from 176.
+    for (PageSpec* p : {&r.define(ShapeId::HemisphericalHead, {{"半径R"}, {"主视图半圆周等分数n"}, {"俯视图圆周等分数n1"}},
+                                  calculateHemisphericalHead),
+                        &r.define(ShapeId::SphericalTank, {{"直径D"}, {"温带板等分数n1"}, {"赤道带板等分数n2"}},
+                                  calculateSphericalTank)}) {
+        p->buttons[0].place = Rect{144, 144, 64, 24};
+        p->resultPlace = Rect{8, 176, 280, 432};
+    }
     r.define(ShapeId::FlatTopToroidalHead, {{"直径D"}, {"半径R"}, {"高度H"}, {"n"}, {"n1"}},
              calculateFlatTopToroidalHead);
 }

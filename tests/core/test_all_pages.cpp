@@ -66,6 +66,12 @@ TEST(AllPages, DescriptorsAreComplete)
         EXPECT_FALSE(p.figure.empty()) << p.caption;
         for (const ButtonSpec& b : p.buttons)
             EXPECT_NE(b.calculate, nullptr) << p.caption;
+        // The figure stays clear of the window-level buttons.
+        for (const ExtraButton& e : windowSpec(p.group).extraButtons) {
+            const Rect f = figurePlace(p);
+            const Rect b{e.place.x - windowSpec(p.group).tabs.x, e.place.y - windowSpec(p.group).tabs.y, e.place.w, e.place.h};
+            EXPECT_FALSE(f.x < b.x + b.w && b.x < f.x + f.w && f.y < b.y + b.h && b.y < f.y + f.h) << p.caption;
+        }
         // Inputs of one page never overlap each other or the result list.
         const auto places = inputPlaces(p);
         const Rect list = resultPlace(p);
