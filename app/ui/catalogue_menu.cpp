@@ -57,7 +57,8 @@ private:
     static QFont hintFont(const QStyleOptionViewItem& option)
     {
         QFont f = option.font;
-        f.setPointSizeF(f.pointSizeF() > 0 ? f.pointSizeF() * 0.85 : 8);
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * 0.95);
         return f;
     }
 };

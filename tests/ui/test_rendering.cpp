@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "calculation_window.h"
+#include "catalogue_menu.h"
 #include "main_window.h"
 #include "quick_select.h"
 #include "registry.h"
@@ -57,6 +58,8 @@ private slots:
         MainWindow main;
         main.show();
         save(main, "main");
+        main.catalogue()->setCurrentIndex(1);  // the elbow-and-tee section, with its hints
+        save(main, "main_elbows");
         for (int g = 0; g < GROUP_COUNT; ++g) {
             for (int k = 0; k < groupInfo(g)->itemCount; ++k) {
                 const PageSpec* spec = PageRegistry::instance().find(g, k);
