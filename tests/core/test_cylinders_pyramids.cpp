@@ -1,0 +1,520 @@
+// Golden lines of the pages where a cylinder meets a four-sided pyramid and
+// a rectangular pipe crosses a right cone (group 7, pages 10-14). The
+// expected values were worked out separately from the formulas, with 4-byte
+// storage emulated at every stored result, the step s and the row counter.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "registry.h"
+
+using namespace tw;
+
+namespace {
+
+struct GoldenCase {
+    const char* what;
+    int item;
+    std::vector<std::string> inputs;
+    std::vector<std::string> lines;
+};
+
+const std::vector<GoldenCase> kCases = {
+    {"ordinary member, n = 16: s = 22.5, rows 0..2 up to 45 degrees; f(2) = R·(cos 45° − 0.707) is small, not 0", 10,
+     {"300", "500", "400", "45", "10", "16"},
+     {"所求的R＝150",
+      "所求的A＝14.142136",
+      "所求的h＝214.14214",
+      "所求的E＝973.89374",
+      "所求的m＝60.86836",
+      "所求的H1＝391.90787",
+      "所求的f(0)=43.949997",
+      "所求的f(1)=32.531925",
+      "所求的f(2)=0.016014123",
+      "所求的H2＝282.8427",
+      "所求的H3＝202.13203",
+      "所求的a(0)=0",
+      "所求的a(1)=57.402515",
+      "所求的a(2)=106.06602",
+      "所求的b(0)=0",
+      "所求的b(1)=16.147589",
+      "所求的b(2)=62.132034"}},
+    {"t = 0, β = 60: A = 0, h = (L/2)·tan β, H2 = (L/2)/cos β = 400; rows k = 0, 1", 10,
+     {"300", "500", "400", "60", "0", "12"},
+     {"所求的R＝150",
+      "所求的A＝0",
+      "所求的h＝346.41016",
+      "所求的E＝942.4778",
+      "所求的m＝78.53982",
+      "所求的H1＝337.27383",
+      "所求的f(0)=76.123634",
+      "所求的f(1)=41.31601",
+      "所求的H2＝400",
+      "所求的H3＝300",
+      "所求的a(0)=0",
+      "所求的a(1)=75",
+      "所求的b(0)=0",
+      "所求的b(1)=23.20508"}},
+    {"n = 7: trunc(7/8 + 1) = 1 row a loop", 10,
+     {"300", "500", "400", "45", "10", "7"},
+     {"所求的R＝150",
+      "所求的A＝14.142136",
+      "所求的h＝214.14214",
+      "所求的E＝973.89374",
+      "所求的m＝139.12767",
+      "所求的H1＝391.90787",
+      "所求的f(0)=43.949997",
+      "所求的H2＝282.8427",
+      "所求的H3＝202.13203",
+      "所求的a(0)=0",
+      "所求的b(0)=0"}},
+    {"n = 0: m infinite, one row a loop at the NaN angle, the f row a zero row", 10,
+     {"300", "500", "400", "45", "10", "0"},
+     {"所求的R＝150",
+      "所求的A＝14.142136",
+      "所求的h＝214.14214",
+      "所求的E＝973.89374",
+      "所求的m＝inf",
+      "所求的H1＝391.90787",
+      "所求的f(0)=0",
+      "所求的H2＝282.8427",
+      "所求的H3＝202.13203",
+      "所求的a(0)=nan",
+      "所求的b(0)=nan"}},
+    {"negative n: no rows, every single line still written", 10,
+     {"300", "500", "400", "45", "10", "-8"},
+     {"所求的R＝150",
+      "所求的A＝14.142136",
+      "所求的h＝214.14214",
+      "所求的E＝973.89374",
+      "所求的m＝-121.73672",
+      "所求的H1＝391.90787",
+      "所求的H2＝282.8427",
+      "所求的H3＝202.13203"}},
+    {"β = 0: A = t/0 is infinite and h = inf·0 a NaN", 10,
+     {"300", "500", "400", "0", "10", "16"},
+     {"所求的R＝150",
+      "所求的A＝inf",
+      "所求的h＝nan",
+      "所求的E＝973.89374",
+      "所求的m＝60.86836",
+      "所求的H1＝nan",
+      "所求的f(0)=nan",
+      "所求的f(1)=nan",
+      "所求的f(2)=nan",
+      "所求的H2＝nan",
+      "所求的H3＝nan",
+      "所求的a(0)=0",
+      "所求的a(1)=57.402515",
+      "所求的a(2)=106.06602",
+      "所求的b(0)=nan",
+      "所求的b(1)=inf",
+      "所求的b(2)=inf"}},
+    {"n = 8: f, b rows 0..4, b(0) and b(4) zero rows, then a(0) and a(1)..a(4) as doubles", 11,
+     {"200", "999", "300", "600", "400", "8"},
+     {"所求的R＝100",
+      "所求的E＝628.31854",
+      "所求的m＝78.53982",
+      "所求的R0＝663.32495",
+      "所求的f(0)=94.26667",
+      "所求的f(1)=37.361023",
+      "所求的f(2)=41.4",
+      "所求的f(3)=104.017624",
+      "所求的f(4)=188.53334",
+      "所求的b(0)=0",
+      "所求的b(1)=99.9849",
+      "所求的b(2)=141.4",
+      "所求的b(3)=99.9849",
+      "所求的b(4)=0",
+      "所求的a(0)=221.10832",
+      "所求的a(1)=32.38056334291291",
+      "所求的a(2)=78.17359518076941",
+      "所求的a(3)=78.17359518367697",
+      "所求的a(4)=32.38056334993237"}},
+    {"n = 6: rows 0..3, the b row at 180 degrees a zero row", 11,
+     {"200", "999", "300", "600", "400", "6"},
+     {"所求的R＝100",
+      "所求的E＝628.31854",
+      "所求的m＝104.71976",
+      "所求的R0＝663.32495",
+      "所求的f(0)=94.26667",
+      "所求的f(1)=31.230793",
+      "所求的f(2)=78.36413",
+      "所求的f(3)=188.53334",
+      "所求的b(0)=0",
+      "所求的b(1)=122.45599",
+      "所求的b(2)=122.45599",
+      "所求的b(3)=0",
+      "所求的a(0)=221.10832",
+      "所求的a(1)=55.27707926145724",
+      "所求的a(2)=110.55415852578015",
+      "所求的a(3)=55.27707927005427"}},
+    {"n = 0: one NaN row in the f and b loops (the b row a zero row), no a(k + 1) rows", 11,
+     {"200", "999", "300", "600", "400", "0"},
+     {"所求的R＝100",
+      "所求的E＝628.31854",
+      "所求的m＝inf",
+      "所求的R0＝663.32495",
+      "所求的f(0)=nan",
+      "所求的b(0)=0",
+      "所求的a(0)=221.10832"}},
+    {"H = 0: the divisions by H give infinities", 11,
+     {"200", "999", "300", "0", "400", "8"},
+     {"所求的R＝100",
+      "所求的E＝628.31854",
+      "所求的m＝78.53982",
+      "所求的R0＝282.8427",
+      "所求的f(0)=-inf",
+      "所求的f(1)=-inf",
+      "所求的f(2)=-inf",
+      "所求的f(3)=-inf",
+      "所求的f(4)=-inf",
+      "所求的b(0)=0",
+      "所求的b(1)=99.9849",
+      "所求的b(2)=141.4",
+      "所求的b(3)=99.9849",
+      "所求的b(4)=0",
+      "所求的a(0)=-inf",
+      "所求的a(1)=inf",
+      "所求的a(2)=inf",
+      "所求的a(3)=inf",
+      "所求的a(4)=inf"}},
+    {"n = 8: f, a, b rows 0..4; at 45 degrees f = H1·(1 − L/(0.707·W)); b(0), b(4) zero rows", 12,
+     {"600", "400", "200", "999", "100", "8"},
+     {"所求的R＝100",
+      "所求的E＝628.31854",
+      "所求的m＝78.53982",
+      "所求的R0＝583.0952",
+      "所求的f(0)=400",
+      "所求的f(1)=305.70486",
+      "所求的f(2)=211.40971",
+      "所求的f(3)=172.35138",
+      "所求的f(4)=211.40971",
+      "所求的a(0)=0",
+      "所求的a(1)=137.45761",
+      "所求的a(2)=274.91522",
+      "所求的a(3)=331.85205",
+      "所求的a(4)=274.91522",
+      "所求的b(0)=0",
+      "所求的b(1)=99.9849",
+      "所求的b(2)=141.4",
+      "所求的b(3)=99.9849",
+      "所求的b(4)=0"}},
+    {"L = 0, n = 12: rows 0..6, b(6) a zero row", 12,
+     {"600", "400", "200", "999", "0", "12"},
+     {"所求的R＝100",
+      "所求的E＝628.31854",
+      "所求的m＝52.35988",
+      "所求的R0＝583.0952",
+      "所求的f(0)=494.29514",
+      "所求的f(1)=434.5144",
+      "所求的f(2)=365.4856",
+      "所求的f(3)=305.70486",
+      "所求的f(4)=271.19043",
+      "所求的f(5)=271.19043",
+      "所求的f(6)=305.70486",
+      "所求的a(0)=-137.45761",
+      "所求的a(1)=-50.31296",
+      "所求的a(2)=50.31296",
+      "所求的a(3)=137.45761",
+      "所求的a(4)=187.77061",
+      "所求的a(5)=187.77061",
+      "所求的a(6)=137.45761",
+      "所求的b(0)=0",
+      "所求的b(1)=70.7",
+      "所求的b(2)=122.45599",
+      "所求的b(3)=141.4",
+      "所求的b(4)=122.45599",
+      "所求的b(5)=70.7",
+      "所求的b(6)=0"}},
+    {"n = 0: one NaN row a loop, the b row a zero row", 12,
+     {"600", "400", "200", "999", "100", "0"},
+     {"所求的R＝100",
+      "所求的E＝628.31854",
+      "所求的m＝inf",
+      "所求的R0＝583.0952",
+      "所求的f(0)=nan",
+      "所求的a(0)=nan",
+      "所求的b(0)=0"}},
+    {"W = 0: the division by W·0.707 gives infinities and a NaN", 12,
+     {"0", "400", "200", "999", "100", "4"},
+     {"所求的R＝100",
+      "所求的E＝628.31854",
+      "所求的m＝157.07964",
+      "所求的R0＝400",
+      "所求的f(0)=nan",
+      "所求的f(1)=-inf",
+      "所求的f(2)=-inf",
+      "所求的a(0)=nan",
+      "所求的a(1)=inf",
+      "所求的a(2)=inf",
+      "所求的b(0)=0",
+      "所求的b(1)=141.4",
+      "所求的b(2)=0"}},
+    {"n = 8: f, a, b rows 0..2, f(2) and b(2) zero rows", 13,
+     {"400", "300", "500", "200", "60", "100", "8"},
+     {"所求的R＝50",
+      "所求的θ＝56.30993391555423",
+      "所求的φ＝26.309935",
+      "所求的E＝314.15927",
+      "所求的m＝39.26991",
+      "所求的f(0)=24.722328",
+      "所求的f(1)=17.481325",
+      "所求的f(2)=0",
+      "所求的L1＝61.88022",
+      "所求的L2＝284.52994",
+      "所求的h1＝360.5551",
+      "所求的h2＝304.77704",
+      "所求的a(0)=0",
+      "所求的a(1)=35.35534",
+      "所求的a(2)=50",
+      "所求的b(0)=55.778072",
+      "所求的b(1)=39.441055",
+      "所求的b(2)=0"}},
+    {"n = 6: rows 0, 1 only, no zero row", 13,
+     {"400", "300", "500", "200", "60", "100", "6"},
+     {"所求的R＝50",
+      "所求的θ＝56.30993391555423",
+      "所求的φ＝26.309935",
+      "所求的E＝314.15927",
+      "所求的m＝52.35988",
+      "所求的f(0)=24.722328",
+      "所求的f(1)=12.361164",
+      "所求的L1＝61.88022",
+      "所求的L2＝284.52994",
+      "所求的h1＝360.5551",
+      "所求的h2＝304.77704",
+      "所求的a(0)=0",
+      "所求的a(1)=43.30127",
+      "所求的b(0)=55.778072",
+      "所求的b(1)=27.889036"}},
+    {"L = 2H: θ = 45 (stored as a 4-byte real); β + θ = 90 puts the pipe square to the face, f about 0 and b = R·cos", 13,
+     {"100", "50", "500", "20", "45", "100", "8"},
+     {"所求的R＝50",
+      "所求的θ＝45.00000125352528",
+      "所求的φ＝1.2535253e-06",
+      "所求的E＝314.15927",
+      "所求的m＝39.26991",
+      "所求的f(0)=1.0939071e-06",
+      "所求的f(1)=7.7350916e-07",
+      "所求的f(2)=0",
+      "所求的L1＝21.213203",
+      "所求的L2＝657.6093",
+      "所求的h1＝70.71068",
+      "所求的h2＝49.497475",
+      "所求的a(0)=0",
+      "所求的a(1)=35.35534",
+      "所求的a(2)=50",
+      "所求的b(0)=50",
+      "所求的b(1)=35.35534",
+      "所求的b(2)=0"}},
+    {"n = 0: one NaN row a loop, the f and b rows zero rows", 13,
+     {"400", "300", "500", "200", "60", "100", "0"},
+     {"所求的R＝50",
+      "所求的θ＝56.30993391555423",
+      "所求的φ＝26.309935",
+      "所求的E＝314.15927",
+      "所求的m＝inf",
+      "所求的f(0)=0",
+      "所求的L1＝61.88022",
+      "所求的L2＝284.52994",
+      "所求的h1＝360.5551",
+      "所求的h2＝304.77704",
+      "所求的a(0)=nan",
+      "所求的b(0)=0"}},
+    {"H = 0: θ = 0, φ = β − 90; the divisions by H and sin θ give NaNs", 13,
+     {"400", "0", "500", "200", "60", "100", "4"},
+     {"所求的R＝50",
+      "所求的θ＝0",
+      "所求的φ＝-30",
+      "所求的E＝314.15927",
+      "所求的m＝78.53982",
+      "所求的f(0)=-28.867514",
+      "所求的f(1)=0",
+      "所求的L1＝nan",
+      "所求的L2＝nan",
+      "所求的h1＝200",
+      "所求的h2＝nan",
+      "所求的a(0)=0",
+      "所求的a(1)=50",
+      "所求的b(0)=57.735027",
+      "所求的b(1)=0"}},
+    {"ordinary member, t = 0: apex at (H1 + H2 + H3)·D/(D − d) = 600", 14,
+     {"400", "200", "100", "100", "100", "300", "200", "0"},
+     {"所求的H＝600",
+      "所求的R0＝632.4555",
+      "所求的φ＝56.921",
+      "所求的c1＝105.40925",
+      "所求的c2＝105.40925",
+      "所求的c3＝105.40925",
+      "所求的a＝100",
+      "所求的b＝200",
+      "所求的r1＝133.33333",
+      "所求的r2＝166.66667"}},
+    {"H3 = 0: the radius r1 at the top of the pipe is the top radius d/2 − t", 14,
+     {"400", "200", "100", "200", "0", "999", "300", "10"},
+     {"所求的H＝570",
+      "所求的R0＝600.83276",
+      "所求的φ＝58.41892",
+      "所求的c1＝105.409256",
+      "所求的c2＝210.81851",
+      "所求的c3＝0",
+      "所求的a＝180",
+      "所求的b＝280",
+      "所求的r1＝90",
+      "所求的r2＝156.66667"}},
+    {"D = d: no apex (H infinite), the ratios to H are NaNs", 14,
+     {"400", "400", "100", "100", "100", "300", "200", "10"},
+     {"所求的H＝inf",
+      "所求的R0＝inf",
+      "所求的φ＝0",
+      "所求的c1＝nan",
+      "所求的c2＝nan",
+      "所求的c3＝nan",
+      "所求的a＝80",
+      "所求的b＝180",
+      "所求的r1＝nan",
+      "所求的r2＝nan"}},
+};
+
+// The number after the line's "=" or full-width "＝".
+double valueOf(const std::string& line)
+{
+    const std::size_t ascii = line.rfind('=');
+    const std::size_t wide = line.rfind("＝");
+    std::size_t from = 0;
+    if (ascii != std::string::npos)
+        from = ascii + 1;
+    if (wide != std::string::npos && (ascii == std::string::npos || wide > ascii))
+        from = wide + std::string("＝").size();
+    return std::strtod(line.c_str() + from, nullptr);
+}
+
+}  // namespace
+
+TEST(CylindersMeetingPyramids, GoldenLines)
+{
+    const PageRegistry& reg = PageRegistry::instance();
+    for (const GoldenCase& c : kCases)
+        EXPECT_EQ(reg.run(7, c.item, 0, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+}
+
+TEST(CylindersMeetingPyramids, StoredStepMissesTheZeroRows)
+{
+    const PageRegistry& reg = PageRegistry::instance();
+    // n = 28: s = 360/28 held as a 4-byte real puts 14·s a few millionths
+    // below 180, so the b row there is a value, not the zero row.
+    const auto horizontal = reg.run(7, 11, 0, {"200", "999", "300", "600", "400", "28"});
+    ASSERT_EQ(horizontal.size(), 4u + 15u + 15u + 1u + 14u);
+    EXPECT_EQ(horizontal[4 + 15 + 14], "所求的b(14)=1.4134109e-05");
+    EXPECT_EQ(horizontal[4 + 15 + 15], "所求的a(0)=221.10832");
+    const auto offset = reg.run(7, 12, 0, {"600", "400", "200", "999", "100", "28"});
+    ASSERT_EQ(offset.size(), 4u + 3 * 15u);
+    EXPECT_EQ(offset.back(), "所求的b(14)=1.4134109e-05");
+    // Page 13: 7·s misses 90 with n = 28 (just below) and 13·s with n = 52
+    // (just above); both f and b rows then show tiny values.
+    const auto oblique28 = reg.run(7, 13, 0, {"400", "300", "500", "200", "60", "100", "28"});
+    ASSERT_EQ(oblique28.size(), 5u + 8u + 4u + 8u + 8u);
+    EXPECT_EQ(oblique28[5 + 7], "所求的f(7)=1.2356013e-06");
+    EXPECT_EQ(oblique28.back(), "所求的b(7)=2.7877416e-06");
+    const auto oblique52 = reg.run(7, 13, 0, {"400", "300", "500", "200", "60", "100", "52"});
+    ASSERT_EQ(oblique52.size(), 5u + 14u + 4u + 14u + 14u);
+    EXPECT_EQ(oblique52[5 + 13], "所求的f(13)=-1.0276328e-06");
+    EXPECT_EQ(oblique52.back(), "所求的b(13)=-2.3185269e-06");
+}
+
+TEST(CylindersMeetingPyramids, RowCountsFollowTheFractionOfTheRound)
+{
+    // n is not truncated: page 10 lists trunc(n/8 + 1) rows a loop, page 13
+    // trunc(n/4 + 1), pages 11 and 12 trunc(n/2 + 1) (and page 11 one row
+    // fewer of a(k + 1)).
+    const PageRegistry& reg = PageRegistry::instance();
+    EXPECT_EQ(reg.run(7, 10, 0, {"300", "500", "400", "45", "10", "23.9"}).size(), 8u + 3 * 3u);
+    EXPECT_EQ(reg.run(7, 10, 0, {"300", "500", "400", "45", "10", "24"}).size(), 8u + 3 * 4u);
+    EXPECT_EQ(reg.run(7, 11, 0, {"200", "999", "300", "600", "400", "9"}).size(), 5u + 2 * 5u + 4u);
+    EXPECT_EQ(reg.run(7, 12, 0, {"600", "400", "200", "999", "100", "9"}).size(), 4u + 3 * 5u);
+    EXPECT_EQ(reg.run(7, 13, 0, {"400", "300", "500", "200", "60", "100", "11"}).size(), 9u + 3 * 3u);
+    EXPECT_EQ(reg.run(7, 13, 0, {"400", "300", "500", "200", "60", "100", "-4"}).size(), 9u);
+}
+
+TEST(CylindersMeetingPyramids, ConeApexFromTheFrustum)
+{
+    // The cone worked on the radius D/2 − t narrows to d/2 − t over
+    // H1 + H2 + H3; the apex height H makes the radius at the top of the
+    // frustum (D/2 − t)·(H − H1 − H2 − H3)/H equal d/2 − t, and R0 the slant
+    // from the apex to the base.
+    const PageRegistry& reg = PageRegistry::instance();
+    const auto lines = reg.run(7, 14, 0, {"900", "350", "120", "240", "180", "0", "300", "8"});
+    ASSERT_EQ(lines.size(), 10u);
+    const double H = valueOf(lines[0]);
+    EXPECT_NEAR((450.0 - 8) * (H - 540) / H, 175.0 - 8, 1e-3);
+    EXPECT_NEAR(valueOf(lines[1]), std::sqrt(H * H + 442.0 * 442.0), 1e-2);
+    // r1 and r2 are the radii at the heights H1 + H2 and H1, where the slope
+    // is linear: r2 − r1 = H2·(D − d)/(2·(H1 + H2 + H3)).
+    EXPECT_NEAR(valueOf(lines[9]) - valueOf(lines[8]), 240.0 * 550 / (2 * 540), 1e-3);
+}
+
+TEST(CylindersMeetingPyramids, UnusedBoxesAndFullWidthDigits)
+{
+    const PageRegistry& reg = PageRegistry::instance();
+    EXPECT_EQ(reg.run(7, 11, 0, {"200", "", "300", "600", "400", "8"}),
+              reg.run(7, 11, 0, {"200", "12345", "300", "600", "400", "8"}));
+    EXPECT_EQ(reg.run(7, 12, 0, {"600", "400", "200", "", "100", "8"}),
+              reg.run(7, 12, 0, {"600", "400", "200", "-7", "100", "8"}));
+    EXPECT_EQ(reg.run(7, 14, 0, {"400", "200", "100", "100", "100", "", "200", "0"}),
+              reg.run(7, 14, 0, {"400", "200", "100", "100", "100", "300", "200", "0"}));
+    EXPECT_EQ(reg.run(7, 10, 0, {"３００", "５００", "４００", "４５", "１０", "１６"}),
+              reg.run(7, 10, 0, {"300", "500", "400", "45", "10", "16"}));
+}
+
+TEST(CylindersMeetingPyramids, PageDescriptors)
+{
+    const PageRegistry& reg = PageRegistry::instance();
+    struct Expected {
+        std::vector<std::string> left, right;
+    };
+    const std::vector<Expected> pages = {
+        {{"上部直径D", "高度H", "下部宽度L", "棱锥角度β"}, {"材料厚度t", "多少等分n"}},
+        {{"柱管直径D", "宽度L", "高度H1", "高度H"}, {"下部宽度W", "多少等分n"}},
+        {{"下口宽W", "高度H1", "上部直径D", "高度H"}, {"上部宽度L", "多少等分n"}},
+        {{"下部宽度L", "高度H", "斜管高度H1", "交线高度H2"}, {"两件角度β", "上部直径D", "多少等分n"}},
+        {{"下部直径D", "上口直径d", "高度H1", "高度H2", "高度H3"}, {"长度W", "宽度L", "材料厚度t"}},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const int item = 10 + i;
+        const PageSpec& p = *reg.find(7, item);
+        ASSERT_TRUE(p.implemented()) << item;
+        EXPECT_EQ(p.figure, "figures/g7_" + std::to_string(item) + ".svg");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(TARNWICK_ASSETS_DIR) / p.figure)) << p.figure;
+        ASSERT_EQ(p.buttons.size(), 1u);
+        EXPECT_EQ(p.buttons[0].caption, "计算");
+        std::vector<std::string> left, right;
+        for (const InputSpec& in : p.inputs) {
+            EXPECT_FALSE(in.whole) << in.label;
+            EXPECT_TRUE(in.prefill.empty()) << in.label;
+            (in.column == 1 ? right : left).push_back(in.label);
+        }
+        EXPECT_EQ(left, pages[static_cast<std::size_t>(i)].left) << item;
+        EXPECT_EQ(right, pages[static_cast<std::size_t>(i)].right) << item;
+        // Screen order: the left column first, then the right.
+        for (std::size_t k = 0; k < p.inputs.size(); ++k)
+            EXPECT_EQ(p.inputs[k].column, k < left.size() ? 0 : 1) << item << " input " << k;
+    }
+    // The cone page's five left rows stay clear of the calculate button and
+    // of the list, one label beside each box.
+    const PageSpec& cone = *reg.find(7, 14);
+    const auto places = inputPlaces(cone);
+    const Rect button = buttonPlace(cone, 0);
+    const Rect list = resultPlace(cone);
+    for (const InputPlace& pl : places) {
+        EXPECT_LE(pl.box.y + pl.box.h, button.y);
+        EXPECT_LE(pl.box.y + pl.box.h, list.y);
+        EXPECT_EQ(pl.label.y, pl.box.y);
+        EXPECT_EQ(pl.label.x + pl.label.w, pl.box.x);
+    }
+    EXPECT_EQ(places[0].box.y, places[5].box.y);
+}
