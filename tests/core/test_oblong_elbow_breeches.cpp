@@ -1,0 +1,454 @@
+// Golden lines of the oblong-side, elbow and breeches round-to-rectangle
+// pages (group 8, pages 9-11). The expected values were worked out
+// separately from the formulas, with 4-byte storage emulated at every stored
+// result, the step s, the bounds, the stored angles and the row counter.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "registry.h"
+#include "windows.h"
+
+using namespace tw;
+
+namespace {
+
+struct GoldenCase {
+    const char* what;
+    int item;
+    std::vector<std::string> inputs;
+    std::vector<std::string> lines;
+};
+
+const std::vector<GoldenCase> kCases = {
+    // Inclined rectangular top over an oblong side mouth (L, L1, L2, W | H, R, n).
+    {"ordinary member, n = 8: rows a0..a4, then b4..b8 from the point at 90° again; "
+     "H1 = √(500² − 400²) = 300, e = W/2 − R = 200, the point at 90° lies in the side plate: "
+     "a4 = √(L2² + H²) = 500, b4 = √(L1² + (H − H1)²)",
+     9, {"500", "700", "300", "600", "400", "100", "8"},
+     {"所求的m＝39.26991",
+      "所求的e＝200",
+      "所求的H1＝300",
+      "所求的h＝424.26407",
+      "所求的a＝519.61523",
+      "所求的b＝787.4008",
+      "所求的a0=435.8899",
+      "所求的a1=434.09213",
+      "所求的a2=446.41833",
+      "所求的a3=470.00824",
+      "所求的a4=500",
+      "所求的b4=707.1068",
+      "所求的b5=713.56573",
+      "所求的b6=721.1102",
+      "所求的b7=728.57666",
+      "所求的b8=734.8469"}},
+    {"n = 0: m infinite, one a row at the NaN angle, the counter lowered back to 0 for one b row", 9,
+     {"500", "700", "300", "600", "400", "100", "0"},
+     {"所求的m＝inf",
+      "所求的e＝200",
+      "所求的H1＝300",
+      "所求的h＝424.26407",
+      "所求的a＝519.61523",
+      "所求的b＝787.4008",
+      "所求的a0=nan",
+      "所求的b0=nan"}},
+    {"negative n: the bound lies below 1, no rows", 9,
+     {"500", "700", "300", "600", "400", "100", "-8"},
+     {"所求的m＝-39.26991",
+      "所求的e＝200",
+      "所求的H1＝300",
+      "所求的h＝424.26407",
+      "所求的a＝519.61523",
+      "所求的b＝787.4008"}},
+    {"top edge L shorter than its run L1 − L2: H1 is the root of a negative, b and the b rows follow it", 9,
+     {"300", "700", "300", "600", "400", "100", "4"},
+     {"所求的m＝78.53982",
+      "所求的e＝200",
+      "所求的H1＝nan",
+      "所求的h＝424.26407",
+      "所求的a＝519.61523",
+      "所求的b＝nan",
+      "所求的a0=435.8899",
+      "所求的a1=446.41833",
+      "所求的a2=500",
+      "所求的b2=nan",
+      "所求的b3=nan",
+      "所求的b4=nan"}},
+
+    // Two-piece elbow (D, W, L, L1, n | H1, H2, β).
+    {"ordinary member, n = 16, β = 45: L2 = H2 = 300, e = √(300² + 400²) = 500, θ1 = asin 0.6, "
+     "θ2 = asin 0.8, split φ = 106.26°: a0..a4, b5..b8 up to 180°; seen end-on the side's point (400, 0) "
+     "and the split point (288, 384) lie on the cut's tangent, so fs = r·cos φ = −84; "
+     "as = √(16² + 112² + 384²); H1 is read and not used",
+     10, {"600", "800", "500", "100", "16", "999", "300", "45"},
+     {"所求的L2＝300",
+      "所求的e＝500",
+      "所求的θ1＝36.86989731063249",
+      "所求的θ2＝53.130101781323475",
+      "所求的θ＝-16.26020447069098",
+      "所求的E＝1884.9556",
+      "所求的m＝117.80972",
+      "所求的s＝-85.1382328745615",
+      "所求的f0=300",
+      "所求的f1=277.16385",
+      "所求的f2=212.13203",
+      "所求的f3=114.80503",
+      "所求的f4=0",
+      "所求的fs=-83.99999",
+      "所求的m1=166.60811",
+      "所求的s1=-120.40364",
+      "所求的h=409.53726",
+      "所求的a0=565.6854",
+      "所求的a1=473.40283",
+      "所求的a2=374.75534",
+      "所求的a3=309.0746",
+      "所求的a4=331.66248",
+      "所求的b5=650.05084",
+      "所求的b6=669.33936",
+      "所求的b7=720.1926",
+      "所求的b8=781.02496",
+      "所求的as=400.31985",
+      "所求的bs=652.8828"}},
+    {"split near 70°, n = 16: the integer part of 69.39·16/360 is 3, rows a0..a3 (to 67.5°) and b4..b8 "
+     "(90° to 180°)",
+     10, {"960", "800", "500", "100", "16", "999", "300", "45"},
+     {"所求的L2＝300",
+      "所求的e＝500",
+      "所求的θ1＝73.73979462126498",
+      "所求的θ2＝53.130101781323475",
+      "所求的θ＝20.609692839941513",
+      "所求的E＝3015.929",
+      "所求的m＝188.49556",
+      "所求的s＝172.65935482606847",
+      "所求的f0=480",
+      "所求的f1=443.4622",
+      "所求的f2=339.41125",
+      "所求的f3=183.68805",
+      "所求的f4=0",
+      "所求的fs=168.95998",
+      "所求的m1=266.57297",
+      "所求的s1=244.1772",
+      "所求的h=581.33746",
+      "所求的a0=727.18634",
+      "所求的a1=602.2652",
+      "所求的a2=445.31616",
+      "所求的a3=309.67133",
+      "所求的b4=675.5738",
+      "所求的b5=639.65515",
+      "所求的b6=693.1264",
+      "所求的b7=789.9563",
+      "所求的b8=884.7599",
+      "所求的as=303.21524",
+      "所求的bs=781.6006"}},
+    {"W = D: θ1 = θ2, θ = 0, φ on point 4 (90°), s = s1 = 0, fs nearly 0 (cos of the stored π/2); "
+     "as = a4; the far corner takes b5..b8 and stops at 180°",
+     10, {"400", "400", "500", "100", "16", "999", "300", "45"},
+     {"所求的L2＝300",
+      "所求的e＝360.5551",
+      "所求的θ1＝33.69006859149632",
+      "所求的θ2＝33.69006859149632",
+      "所求的θ＝0",
+      "所求的E＝1256.6371",
+      "所求的m＝78.53982",
+      "所求的s＝0",
+      "所求的f0=200",
+      "所求的f1=184.77591",
+      "所求的f2=141.42136",
+      "所求的f3=76.53669",
+      "所求的f4=0",
+      "所求的fs=-8.742278e-06",
+      "所求的m1=111.072075",
+      "所求的s1=0",
+      "所求的h=339.33344",
+      "所求的a0=374.16574",
+      "所求的a1=331.08472",
+      "所求的a2=294.72516",
+      "所求的a3=285.18912",
+      "所求的a4=316.22778",
+      "所求的b5=645.00037",
+      "所求的b6=639.20154",
+      "所求的b7=650.1245",
+      "所求的b8=670.8204",
+      "所求的as=316.22778",
+      "所求的bs=670.8204"}},
+    {"β = 0: L2 = H2/tan 0 = inf, e = inf, θ1 = θ2 = θ = 0; every f row is 0, fs = -0, m1 = m, s1 = s", 10,
+     {"600", "800", "500", "100", "8", "999", "300", "0"},
+     {"所求的L2＝inf",
+      "所求的e＝inf",
+      "所求的θ1＝0",
+      "所求的θ2＝0",
+      "所求的θ＝0",
+      "所求的E＝1884.9556",
+      "所求的m＝235.61945",
+      "所求的s＝0",
+      "所求的f0=0",
+      "所求的f1=0",
+      "所求的f2=0",
+      "所求的fs=-0",
+      "所求的m1=235.61945",
+      "所求的s1=0",
+      "所求的h=500",
+      "所求的a0=640.31244",
+      "所求的a1=471.933",
+      "所求的a2=331.66248",
+      "所求的b3=525.10565",
+      "所求的b4=583.0952",
+      "所求的as=331.66248",
+      "所求的bs=678.233"}},
+    {"D > 2e: arcSin gives θ1 = 0, φ = 143.13°, n = 8: a0..a3 (to 135°) and the one row b4 at 180°", 10,
+     {"2000", "800", "500", "100", "8", "999", "300", "45"},
+     {"所求的L2＝300",
+      "所求的e＝500",
+      "所求的θ1＝0",
+      "所求的θ2＝53.130101781323475",
+      "所求的θ＝-53.130101781323475",
+      "所求的E＝6283.1855",
+      "所求的m＝785.3982",
+      "所求的s＝-927.2952231834624",
+      "所求的f0=1000",
+      "所求的f1=707.1068",
+      "所求的f2=0",
+      "所求的fs=-799.99994",
+      "所求的m1=1110.7208",
+      "所求的s1=-1311.3934",
+      "所求的h=1172.9177",
+      "所求的a0=1363.8181",
+      "所求的a1=954.7103",
+      "所求的a2=678.23303",
+      "所求的a3=1215.3835",
+      "所求的b4=1417.7448",
+      "所求的as=1319.0906",
+      "所求的bs=1135.7816"}},
+    {"n = 0: the f row at the NaN angle lies within the 90° test and shows =0; m, m1 infinite; one a row, "
+     "no point of a half circle left for b",
+     10, {"600", "800", "500", "100", "0", "999", "300", "45"},
+     {"所求的L2＝300",
+      "所求的e＝500",
+      "所求的θ1＝36.86989731063249",
+      "所求的θ2＝53.130101781323475",
+      "所求的θ＝-16.26020447069098",
+      "所求的E＝1884.9556",
+      "所求的m＝inf",
+      "所求的s＝-85.1382328745615",
+      "所求的f0=0",
+      "所求的fs=-83.99999",
+      "所求的m1=inf",
+      "所求的s1=-120.40364",
+      "所求的h=409.53726",
+      "所求的a0=nan",
+      "所求的as=400.31985",
+      "所求的bs=652.8828"}},
+    {"negative n: no rows in any loop", 10,
+     {"600", "800", "500", "100", "-8", "999", "300", "45"},
+     {"所求的L2＝300",
+      "所求的e＝500",
+      "所求的θ1＝36.86989731063249",
+      "所求的θ2＝53.130101781323475",
+      "所求的θ＝-16.26020447069098",
+      "所求的E＝1884.9556",
+      "所求的m＝-235.61945",
+      "所求的s＝-85.1382328745615",
+      "所求的fs=-83.99999",
+      "所求的m1=-333.21622",
+      "所求的s1=-120.40364",
+      "所求的h=409.53726",
+      "所求的as=400.31985",
+      "所求的bs=652.8828"}},
+    {"β = 90: tan of the literal π/2 is huge, L2 nearly 0, W/(2e) rounds to 1 and θ2 is the full-precision "
+     "90° over the literal π",
+     10, {"600", "800", "500", "100", "4", "999", "300", "90"},
+     {"所求的L2＝1.3468978e-08",
+      "所求的e＝400",
+      "所求的θ1＝48.590378983304305",
+      "所求的θ2＝90.00000250705055",
+      "所求的θ＝-41.40962352374624",
+      "所求的E＝1884.9556",
+      "所求的m＝471.2389",
+      "所求的s＝-216.82028441550662",
+      "所求的f0=6682021724160",
+      "所求的f1=0",
+      "所求的fs=-4419742597120",
+      "所求的m1=1.0496095e+13",
+      "所求的s1=-4829326344192",
+      "所求的h=400",
+      "所求的a0=6682021724160",
+      "所求的a1=292380.5",
+      "所求的b2=6682021724160",
+      "所求的as=4419742597120",
+      "所求的bs=4419742597120"}},
+
+    // Breeches tee (D, L, H, C | n).
+    {"ordinary member, n = 16: lR-0..4, b4..b8, the line a, a0..a4 with a4 =0; l2 = (C − L + D)/2 = 400, "
+     "lA = 500, a = 200·√(300²/400² + 1) = 250; lR-4 = √(200² + 100² + 300²), b4 = √(400² + 100² + 300²), "
+     "a0 is the half of b4's length that lies beyond the crotch",
+     11, {"400", "200", "300", "600", "16"},
+     {"所求的m＝78.53982",
+      "所求的l2＝400",
+      "所求的lA-0＝500",
+      "所求的lR-0=509.90195",
+      "所求的lR-1=488.4701",
+      "所求的lR-2=456.3817",
+      "所求的lR-3=416.72473",
+      "所求的lR-4=374.16574",
+      "所求的b4=509.90195",
+      "所求的b5=449.23877",
+      "所求的b6=398.21933",
+      "所求的b7=369.96207",
+      "所求的b8=374.16574",
+      "所求的a=250",
+      "所求的a0=254.95097",
+      "所求的a1=234.57161",
+      "所求的a2=189.03949",
+      "所求的a3=115.33634",
+      "所求的a4=0"}},
+    {"l2 = 0 (C − L + D = 0): lA = H and a divides by zero", 11,
+     {"200", "400", "300", "200", "4"},
+     {"所求的m＝157.07964",
+      "所求的l2＝0",
+      "所求的lA-0＝300",
+      "所求的lR-0=360.5551",
+      "所求的lR-1=331.66248",
+      "所求的b1=435.8899",
+      "所求的b2=412.31058",
+      "所求的a=inf",
+      "所求的a0=inf",
+      "所求的a1=0"}},
+    {"n = 0: one lR and one b row at the NaN angle; the last loop's NaN angle lies within the 90° test", 11,
+     {"400", "200", "300", "600", "0"},
+     {"所求的m＝inf",
+      "所求的l2＝400",
+      "所求的lA-0＝500",
+      "所求的lR-0=nan",
+      "所求的b0=nan",
+      "所求的a=250",
+      "所求的a0=0"}},
+    {"negative n: no rows", 11,
+     {"400", "200", "300", "600", "-16"},
+     {"所求的m＝-78.53982",
+      "所求的l2＝400",
+      "所求的lA-0＝500",
+      "所求的a=250"}},
+};
+
+std::vector<std::string> run(int item, const std::vector<std::string>& inputs)
+{
+    return PageRegistry::instance().run(8, item, 0, inputs);
+}
+
+// The lines of `lines` that begin with `prefix` followed by a digit.
+std::vector<std::string> rowsOf(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    std::vector<std::string> rows;
+    for (const std::string& l : lines)
+        if (l.rfind(prefix, 0) == 0 && l.size() > prefix.size() && l[prefix.size()] >= '0' &&
+            l[prefix.size()] <= '9')
+            rows.push_back(l);
+    return rows;
+}
+
+}  // namespace
+
+TEST(OblongElbowBreeches, GoldenLines)
+{
+    for (const GoldenCase& c : kCases)
+        EXPECT_EQ(run(c.item, c.inputs), c.lines) << c.what;
+}
+
+// The step s = 360/n is a 4-byte real: with n = 28 point 7 falls a hair
+// below 90°, with n = 52 point 13 a hair above it, both outside 1e-7, so the
+// ordinate is computed instead of written as =0.
+TEST(OblongElbowBreeches, StoredStepMissesTheQuarterBand)
+{
+    const auto elbow28 = run(10, {"600", "800", "500", "100", "28", "999", "300", "45"});
+    const auto f28 = rowsOf(elbow28, "所求的f");
+    ASSERT_EQ(f28.size(), 8u);
+    EXPECT_EQ(f28.back(), "所求的f7=1.49937505e-05");
+
+    const auto elbow52 = run(10, {"600", "800", "500", "100", "52", "999", "300", "45"});
+    const auto f52 = rowsOf(elbow52, "所求的f");
+    ASSERT_EQ(f52.size(), 14u);
+    EXPECT_EQ(f52.back(), "所求的f13=-1.2470098e-05");
+
+    const auto tee28 = run(11, {"400", "200", "300", "600", "28"});
+    EXPECT_EQ(tee28.back(), "所求的a7=1.8700492e-05");
+    const auto tee52 = run(11, {"400", "200", "300", "600", "52"});
+    EXPECT_EQ(tee52.back(), "所求的a13=-1.5552945e-05");
+}
+
+// The elbow's near corner takes the whole steps within the split angle φ,
+// the far corner the points after them up to point n/2 at 180°, wherever φ
+// falls: (D, n) → first and last b row.
+TEST(OblongElbowBreeches, FarCornerRunsToTheEndOfTheHalfCircle)
+{
+    struct Run {
+        const char* D;
+        const char* n;
+        const char* lastA;
+        const char* firstB;
+        const char* lastB;
+    };
+    const Run runs[] = {
+        {"600", "28", "所求的a8=", "所求的b9=", "所求的b14="},   // φ = 106.26°
+        {"960", "24", "所求的a4=", "所求的b5=", "所求的b12="},   // φ = 69.39°
+        {"2000", "16", "所求的a6=", "所求的b7=", "所求的b8="},   // φ = 143.13°
+        {"800", "12", "所求的a3=", "所求的b4=", "所求的b6="},    // W = D, φ = 90°
+    };
+    for (const Run& r : runs) {
+        const auto lines = run(10, {r.D, "800", "500", "100", r.n, "999", "300", "45"});
+        const auto a = rowsOf(lines, "所求的a");
+        const auto b = rowsOf(lines, "所求的b");
+        ASSERT_FALSE(a.empty()) << r.D << " " << r.n;
+        ASSERT_FALSE(b.empty()) << r.D << " " << r.n;
+        EXPECT_EQ(a.back().rfind(r.lastA, 0), 0u) << a.back();
+        EXPECT_EQ(b.front().rfind(r.firstB, 0), 0u) << b.front();
+        EXPECT_EQ(b.back().rfind(r.lastB, 0), 0u) << b.back();
+    }
+}
+
+TEST(OblongElbowBreeches, Descriptors)
+{
+    const PageRegistry& reg = PageRegistry::instance();
+    struct Expected {
+        int item;
+        std::vector<std::string> labels;
+        std::vector<int> columns;
+    };
+    const Expected pages[] = {
+        {9, {"上口长L ", "总长L1", "斜长L2", "下底宽W", "上底中长H", "上口半径R", "多少等分"}, {0, 0, 0, 0, 1, 1, 1}},
+        {10,
+         {"上口直径D ", "下口宽W", "下底宽L", "下底中心宽L1", "多少等分", "上部高H1", "下部高H2", "角度β"},
+         {0, 0, 0, 0, 0, 1, 1, 1}},
+        {11, {"上口直径D ", "下部宽L ", "中心高H", "两腿中心距", "多少等分"}, {0, 0, 0, 0, 1}},
+    };
+    for (const Expected& e : pages) {
+        const PageSpec* p = reg.find(8, e.item);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->inputs.size(), e.labels.size()) << e.item;
+        for (std::size_t k = 0; k < e.labels.size(); ++k) {
+            EXPECT_EQ(p->inputs[k].label, e.labels[k]) << e.item << " input " << k;
+            EXPECT_EQ(p->inputs[k].column, e.columns[k]) << e.item << " input " << k;
+            EXPECT_FALSE(p->inputs[k].whole);
+            EXPECT_TRUE(p->inputs[k].prefill.empty());
+        }
+        ASSERT_EQ(p->buttons.size(), 1u);
+        EXPECT_EQ(p->buttons[0].caption, "计算");
+        EXPECT_EQ(p->figure, "figures/g8_" + std::to_string(e.item) + ".svg");
+    }
+
+    // The elbow's five left rows stay clear of the calculate and print
+    // buttons and end above the result list; each label sits on its box's row.
+    const PageSpec* elbow = reg.find(8, 10);
+    const WindowSpec& w = windowSpec(ShapeGroup::RoundToRectangle);
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (const InputPlace& pl : inputPlaces(*elbow)) {
+        EXPECT_FALSE(overlap(pl.box, buttonPlace(*elbow, 0)));
+        EXPECT_FALSE(overlap(pl.box, w.printButton));
+        EXPECT_FALSE(overlap(pl.label, buttonPlace(*elbow, 0)));
+        EXPECT_LE(pl.box.y + pl.box.h, resultPlace(*elbow).y);
+        EXPECT_EQ(pl.label.y, pl.box.y);
+        EXPECT_EQ(pl.label.x + pl.label.w, pl.box.x);
+    }
+}
