@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -30,11 +31,6 @@ void divisionRows(Real n, double degrees, double bound, Real& i, Row row)
     });
 }
 
-// Angle of division point i in radians, s·i·π/180 in double.
-double rowAngle(Real s, Real i)
-{
-    return ((s * i) * PI) / 180;
-}
 
 // The division point lies on 90° or 270°, where an ordinate is zero.
 bool onQuarter(Real s, Real i)

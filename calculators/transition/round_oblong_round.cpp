@@ -7,28 +7,13 @@
 #include <cmath>
 
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
 
 namespace {
 
-// Sine and cosine of one division angle (double), each held as a 4-byte real.
-struct StoredTrig {
-    Real sin;
-    Real cos;
-};
-
-StoredTrig storedTrig(double angle)
-{
-    return {std::sin(angle), std::cos(angle)};
-}
-
-// Division angle of row index `index` for the step s in degrees: s·index·π/180.
-double rowAngle(Real s, double index)
-{
-    return s * index * PI / 180;
-}
 
 // The flat triangle at each end of the eccentric and reorienting connectors
 // stands on the top's straight side (length L, at the height H) with its apex

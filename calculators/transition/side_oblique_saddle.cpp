@@ -10,28 +10,13 @@
 #include <cmath>
 
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
 
 namespace {
 
-// Sine and cosine of one angle (double), each held as a 4-byte real.
-struct StoredTrig {
-    Real sin;
-    Real cos;
-};
-
-StoredTrig storedTrig(double angle)
-{
-    return {std::sin(angle), std::cos(angle)};
-}
-
-// Division angle of row index `index` for the step s in degrees: s·index·π/180.
-double rowAngle(Real s, double index)
-{
-    return s * index * PI / 180;
-}
 
 // Round mouth d standing in a side plane L from the centre of the round
 // bottom D, its centre H high. A bottom point at angle θ lies at (R·cθ, R·sθ)
