@@ -99,7 +99,16 @@ Rect figurePlace(const PageSpec& page)
     if (page.figurePlace)
         return *page.figurePlace;
     const WindowSpec& w = windowSpec(page.group);
-    const int left = w.figureLeft;
+    // To the right of the inputs, the buttons and the list.
+    int left = w.figureLeft;
+    for (const InputPlace& in : inputPlaces(page))
+        left = std::max(left, std::max(in.box.x + in.box.w, in.label.x + in.label.w) + 8);
+    for (std::size_t b = 0; b < page.buttons.size(); ++b) {
+        const Rect r = buttonPlace(page, b);
+        left = std::max(left, r.x + r.w + 8);
+    }
+    const Rect list = resultPlace(page);
+    left = std::max(left, list.x + list.w + 8);
     const int top = 32;
     int bottom = w.tabs.h - 16;
     // Keep clear of the window-level buttons along the bottom.

@@ -66,6 +66,17 @@ TEST(AllPages, DescriptorsAreComplete)
         EXPECT_FALSE(p.figure.empty()) << p.caption;
         for (const ButtonSpec& b : p.buttons)
             EXPECT_NE(b.calculate, nullptr) << p.caption;
+        // The figure stays clear of the page's own controls.
+        {
+            const Rect f = figurePlace(p);
+            auto clear = [&f](const Rect& r) { return !(f.x < r.x + r.w && r.x < f.x + f.w && f.y < r.y + r.h && r.y < f.y + f.h); };
+            for (const InputPlace& in : inputPlaces(p))
+                EXPECT_TRUE(clear(in.box) && clear(in.label)) << p.caption;
+            EXPECT_TRUE(clear(resultPlace(p))) << p.caption;
+            for (std::size_t b = 0; b < p.buttons.size(); ++b)
+                EXPECT_TRUE(clear(buttonPlace(p, b))) << p.caption;
+            EXPECT_GT(f.w, 300) << p.caption;
+        }
         // The figure stays clear of the window-level buttons.
         for (const ExtraButton& e : windowSpec(p.group).extraButtons) {
             const Rect f = figurePlace(p);
