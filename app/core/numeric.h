@@ -76,8 +76,10 @@ inline bool near(double x, double target) { return le(std::fabs(x - target), TOL
 // Toward zero through a 64-bit integer, keeping the low 32 bits; NaN, inf and
 // |x| >= 2^63 give 0.
 std::int32_t trunc32(double x);
-// Integer part of a real, the same as trunc32 for x >= 0.
-inline std::int32_t intPart(double x) { return trunc32(x); }
+// The integer part of a real, as a real (toward zero; NaN and infinities
+// pass through): the same as trunc32 for 0 <= x < 2^31. A loop bound built
+// from it still goes through passes().
+inline double intPart(double x) { return std::trunc(x); }
 // Pass count of a counted loop: trunc32(x), no passes below 1, at most MAX_PASSES.
 int passes(double x);
 

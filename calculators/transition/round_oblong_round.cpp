@@ -47,7 +47,7 @@ std::vector<std::string> calculateOblongTopRoundBottom(const Inputs& in)
 
     // Apex to the bottom circle.
     Real s = 360 / n;
-    forEachPoint(90 / s + 1, [&](Real i) {
+    forEachPoint(Real(90 / s + 1), [&](Real i) {
         const Real theta = rowAngle(s, i);
         const Real a = std::sqrt(sq((L1 + L / 2) - D / 2 * std::cos(theta)) + sq(D / 2 * std::sin(theta)) + sq(H1));
         out.point("所求的a", i, a, "=");
@@ -55,7 +55,7 @@ std::vector<std::string> calculateOblongTopRoundBottom(const Inputs& in)
     });
     // Apex to the top's semicircular end.
     s = 360 / n;
-    forEachPoint(90 / s + 1, [&](Real i) {
+    forEachPoint(Real(90 / s + 1), [&](Real i) {
         const Real theta = rowAngle(s, i);
         const Real b = std::sqrt(sq(L1 - R * std::cos(theta)) + sq(R * std::sin(theta)) + sq(H1 - H));
         out.point("所求的b", i, b, "=");
@@ -94,7 +94,7 @@ std::vector<std::string> calculateRoundTopOblongBottom(const Inputs& in)
 
     // Apex to the bottom's semicircular end.
     Real s = 180 / n;
-    forEachPoint(90 / s + 1, [&](Real i) {
+    forEachPoint(Real(90 / s + 1), [&](Real i) {
         const Real theta = rowAngle(s, i);
         const Real a = std::sqrt(sq((L1 + L) + R * std::cos(theta)) + sq(R * std::sin(theta)) + sq(H1));
         out.point("所求的a", i, a, "=");
@@ -102,7 +102,7 @@ std::vector<std::string> calculateRoundTopOblongBottom(const Inputs& in)
     });
     // Apex to the top circle.
     s = 180 / n;
-    forEachPoint(90 / s + 1, [&](Real i) {
+    forEachPoint(Real(90 / s + 1), [&](Real i) {
         const Real theta = rowAngle(s, i);
         const Real b = std::sqrt(sq(L1 + r * std::cos(theta)) + sq(r * std::sin(theta)) + sq(H1 - H));
         out.point("所求的b", i, b, "=");
@@ -162,7 +162,7 @@ std::vector<std::string> calculateOblongTopOblongBottomReorienting(const Inputs&
     out.named("所求的a＝", a);
 
     Real s = 180 / n;
-    forEachPoint(90 / s, [&](Real i) {
+    forEachPoint(Real(90 / s), [&](Real i) {
         const StoredTrig t = storedTrig(rowAngle(s, i));
         const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
         const Real b = std::sqrt(sq(L / 2 + R * (t.sin - t1.sin)) + sq(E + R * (t.cos - t1.cos)) + sq(H));
@@ -172,7 +172,7 @@ std::vector<std::string> calculateOblongTopOblongBottomReorienting(const Inputs&
     const Real c = std::sqrt(sq(L + E) + sq(L / 2) + sq(H));
     out.named("所求的c＝", c);
     s = 180 / n;
-    forEachPoint(90 / s, [&](Real i) {
+    forEachPoint(Real(90 / s), [&](Real i) {
         const StoredTrig t = storedTrig(rowAngle(s, i));
         const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
         const Real d = std::sqrt(sq(L / 2 + R * (t1.cos - t.cos)) + sq((E + L) + R * (t.sin - t1.sin)) + sq(H));
@@ -202,7 +202,7 @@ std::vector<std::string> calculateRoundTopEllipticBottom(const Inputs& in)
     out.named("所求的R＝", R);
 
     Real s = 360 / n;
-    forEachPoint(90 / s, [&](Real i) {
+    forEachPoint(Real(90 / s), [&](Real i) {
         const StoredTrig t = storedTrig(rowAngle(s, i));
         const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
         const Real chord = std::sqrt(sq(t1.sin - t.sin) * A * A + sq(t1.cos - t.cos) * B * B);
@@ -210,14 +210,14 @@ std::vector<std::string> calculateRoundTopEllipticBottom(const Inputs& in)
         s = 360 / n;
     });
     s = 360 / n;
-    forEachPoint(90 / s + 1, [&](Real i) {
+    forEachPoint(Real(90 / s + 1), [&](Real i) {
         const StoredTrig t = storedTrig(rowAngle(s, i));
         const Real a = std::sqrt(sq(t.sin) * sq(A - R) + sq(t.cos) * sq(B - R) + H * H);
         out.point("所求的a", i, a, "=");
         s = 360 / n;
     });
     s = 360 / n;
-    forEachPoint(90 / s, [&](Real i) {
+    forEachPoint(Real(90 / s), [&](Real i) {
         const StoredTrig t = storedTrig(rowAngle(s, i));
         const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
         const Real b = std::sqrt(sq(A * t1.sin - R * t.sin) + sq(B * t1.cos - R * t.cos) + H * H);

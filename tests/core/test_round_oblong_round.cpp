@@ -360,26 +360,27 @@ TEST(RoundOblongRoundToRound, GoldenLines)
 }
 
 // With s held as a 4-byte real, 90 / s for n = 52 (360 / n) or n = 26
-// (180 / n) lies just below a whole number, so the quarter loops lose the row
-// that would end at 90°. Page 2 counts its rows from n and keeps all of them.
-TEST(RoundOblongRoundToRound, StepHeldAsFourBytesDropsTheRowAt90)
+// (180 / n) lies just below a whole number; the row bound q, itself held as a
+// 4-byte real, rounds back onto it, so the quarter loops keep the row that
+// ends at 90°. Page 2 counts its rows from n.
+TEST(RoundOblongRoundToRound, BoundHeldAsFourBytesKeepsTheRowAt90)
 {
     const PageRegistry& reg = PageRegistry::instance();
     const std::vector<std::string> named4 = {"所求的L1", "所求的H1", "所求的m", "所求的h"};
     EXPECT_EQ(lineNames(reg.run(9, 0, 0, {"400", "100", "300", "500", "52"})),
-              join(join(named4, rowNames("所求的a", 0, 12)), rowNames("所求的b", 0, 12)));
+              join(join(named4, rowNames("所求的a", 0, 13)), rowNames("所求的b", 0, 13)));
     EXPECT_EQ(lineNames(reg.run(9, 1, 0, {"200", "150", "300", "400", "26"})),
               join(join({"所求的r", "所求的H1", "所求的L1", "所求的m", "所求的R0", "所求的R1", "所求的h"},
-                        rowNames("所求的a", 0, 12)),
-                   rowNames("所求的b", 0, 12)));
+                        rowNames("所求的a", 0, 13)),
+                   rowNames("所求的b", 0, 13)));
     EXPECT_EQ(lineNames(reg.run(9, 2, 0, {"100", "300", "400", "50", "26"})),
               join({"所求的m", "所求的h", "所求的a"}, rowNames("所求的b", 1, 26)));
     EXPECT_EQ(lineNames(reg.run(9, 3, 0, {"100", "300", "400", "50", "26"})),
-              join(join(join({"所求的m", "所求的h", "所求的a"}, rowNames("所求的b", 1, 12)), {"所求的c"}),
-                   rowNames("所求的d", 1, 12)));
+              join(join(join({"所求的m", "所求的h", "所求的a"}, rowNames("所求的b", 1, 13)), {"所求的c"}),
+                   rowNames("所求的d", 1, 13)));
     EXPECT_EQ(lineNames(reg.run(9, 4, 0, {"200", "300", "200", "400", "52"})),
-              join(join(join({"所求的m", "所求的R"}, rowNames("所求的m", 1, 12)), rowNames("所求的a", 0, 12)),
-                   rowNames("所求的b", 1, 12)));
+              join(join(join({"所求的m", "所求的R"}, rowNames("所求的m", 1, 13)), rowNames("所求的a", 0, 13)),
+                   rowNames("所求的b", 1, 13)));
     // n = 28 keeps its row at 90°: 90 / s lies just above 7.
     EXPECT_EQ(reg.run(9, 0, 0, {"400", "100", "300", "500", "28"}).size(), 4u + 8u + 8u);
 }
