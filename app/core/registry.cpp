@@ -11,7 +11,7 @@ PageRegistry::PageRegistry()
 {
     pages_.reserve(SHAPE_COUNT);
     for (const ShapeInfo& s : shapes()) {
-        PageSpec p;
+        PageDescriptor p;
         p.group = s.group;
         p.item = s.item;
         p.id = s.id;
@@ -34,21 +34,21 @@ const PageRegistry& PageRegistry::instance()
     return registry;
 }
 
-PageSpec& PageRegistry::page(ShapeId id)
+PageDescriptor& PageRegistry::page(ShapeId id)
 {
     return pages_.at(static_cast<std::size_t>(id));
 }
 
-PageSpec& PageRegistry::define(ShapeId id, std::vector<InputSpec> inputs, Calculation calculate)
+PageDescriptor& PageRegistry::define(ShapeId id, std::vector<InputField> inputs, Calculation calculate)
 {
-    PageSpec& p = page(id);
+    PageDescriptor& p = page(id);
     p.inputs = std::move(inputs);
     p.buttons = {{"计算", calculate}};
     p.figure = "figures/g" + std::to_string(static_cast<int>(p.group)) + "_" + std::to_string(p.item) + ".svg";
     return p;
 }
 
-const PageSpec* PageRegistry::find(int group, int item) const
+const PageDescriptor* PageRegistry::find(int group, int item) const
 {
     const ShapeInfo* s = shapeAt(group, item);
     return s ? &pages_[static_cast<std::size_t>(s->id)] : nullptr;
@@ -57,23 +57,23 @@ const PageSpec* PageRegistry::find(int group, int item) const
 std::vector<std::string> PageRegistry::run(int group, int item, int button,
                                            const std::vector<std::string>& texts) const
 {
-    const PageSpec* p = find(group, item);
+    const PageDescriptor* p = find(group, item);
     if (!p || button < 0 || static_cast<std::size_t>(button) >= p->buttons.size())
         return {};
-    const ButtonSpec& b = p->buttons[static_cast<std::size_t>(button)];
+    const CalculateButton& b = p->buttons[static_cast<std::size_t>(button)];
     if (!b.calculate)
         return {};
     return b.calculate(Inputs(texts));
 }
 
-std::vector<InputPlace> inputPlaces(const PageSpec& page)
+std::vector<InputPlace> inputPlaces(const PageDescriptor& page)
 {
-    const WindowSpec& w = windowSpec(page.group);
+    const WindowLayout& w = windowLayout(page.group);
     std::vector<InputPlace> places;
     int nextRow[2] = {0, 0};
     const int rowCount = static_cast<int>(w.rowTops.size());
     const int spacing = rowCount > 1 ? w.rowTops[1] - w.rowTops[0] : 32;
-    for (const InputSpec& in : page.inputs) {
+    for (const InputField& in : page.inputs) {
         const int col = in.column == 1 ? 1 : 0;
         const int row = in.row >= 0 ? in.row : nextRow[col];
         nextRow[col] = row + 1;
@@ -89,16 +89,16 @@ std::vector<InputPlace> inputPlaces(const PageSpec& page)
     return places;
 }
 
-Rect resultPlace(const PageSpec& page)
+Rect resultPlace(const PageDescriptor& page)
 {
-    return page.resultPlace.value_or(windowSpec(page.group).resultList);
+    return page.resultPlace.value_or(windowLayout(page.group).resultList);
 }
 
-Rect figurePlace(const PageSpec& page)
+Rect figurePlace(const PageDescriptor& page)
 {
     if (page.figurePlace)
         return *page.figurePlace;
-    const WindowSpec& w = windowSpec(page.group);
+    const WindowLayout& w = windowLayout(page.group);
     // To the right of the inputs, the buttons and the list.
     int left = w.figureLeft;
     for (const InputPlace& in : inputPlaces(page))
@@ -117,11 +117,11 @@ Rect figurePlace(const PageSpec& page)
     return Rect{left, top, w.tabs.w - left - 16, bottom - top};
 }
 
-Rect buttonPlace(const PageSpec& page, std::size_t button)
+Rect buttonPlace(const PageDescriptor& page, std::size_t button)
 {
     if (button < page.buttons.size() && page.buttons[button].place)
         return *page.buttons[button].place;
-    const WindowSpec& w = windowSpec(page.group);
+    const WindowLayout& w = windowLayout(page.group);
     if (w.pictureCalculate)
         return Rect{PICTURE_BUTTON.x, PICTURE_BUTTON.y, page.pictureButtonWidth, PICTURE_BUTTON.h};
     return w.calcButton;

@@ -14,7 +14,7 @@
 
 namespace tw {
 
-struct InputSpec {
+struct InputField {
     std::string label;   // exactly as stored: trailing blanks, "\r\n" kept
     int column = 0;      // 0 = left column, 1 = right column
     int row = -1;        // -1: next free row of its column
@@ -24,20 +24,20 @@ struct InputSpec {
     std::optional<Rect> boxPlace;
 };
 
-struct ButtonSpec {
+struct CalculateButton {
     std::string caption;
     Calculation calculate = nullptr;
     std::optional<Rect> place;  // default: the window's usual calculate button
 };
 
-struct PageSpec {
+struct PageDescriptor {
     ShapeGroup group{};
     int item = 0;
     ShapeId id{};
     std::string caption;      // tab caption
     std::string reportTitle;  // first row of the printed report
-    std::vector<InputSpec> inputs;     // screen order
-    std::vector<ButtonSpec> buttons;   // empty until the page's calculator exists
+    std::vector<InputField> inputs;     // screen order
+    std::vector<CalculateButton> buttons;   // empty until the page's calculator exists
     std::string figure;                // asset path under assets/, e.g. "figures/g0_0.svg"
     std::optional<Rect> figurePlace;
     std::optional<Rect> resultPlace;
@@ -60,12 +60,12 @@ public:
     // An empty registry with the 127 pages as captions only.
     PageRegistry();
 
-    PageSpec& page(ShapeId id);
+    PageDescriptor& page(ShapeId id);
     // A page with its inputs (screen order), one "计算" button running
     // `calculate`, and its figure "figures/g<group>_<item>.svg".
-    PageSpec& define(ShapeId id, std::vector<InputSpec> inputs, Calculation calculate);
-    const PageSpec* find(int group, int item) const;
-    const std::vector<PageSpec>& pages() const { return pages_; }
+    PageDescriptor& define(ShapeId id, std::vector<InputField> inputs, Calculation calculate);
+    const PageDescriptor* find(int group, int item) const;
+    const std::vector<PageDescriptor>& pages() const { return pages_; }
 
     // Runs calculate button `button` of a page; empty when there is no such
     // page or button.
@@ -73,14 +73,14 @@ public:
                                  const std::vector<std::string>& texts) const;
 
 private:
-    std::vector<PageSpec> pages_;  // catalogue order
+    std::vector<PageDescriptor> pages_;  // catalogue order
 };
 
 // Places of the page's inputs, in screen order, from the window's usual
 // columns and rows unless the page gives its own.
-std::vector<InputPlace> inputPlaces(const PageSpec& page);
-Rect resultPlace(const PageSpec& page);
-Rect figurePlace(const PageSpec& page);
-Rect buttonPlace(const PageSpec& page, std::size_t button);
+std::vector<InputPlace> inputPlaces(const PageDescriptor& page);
+Rect resultPlace(const PageDescriptor& page);
+Rect figurePlace(const PageDescriptor& page);
+Rect buttonPlace(const PageDescriptor& page, std::size_t button);
 
 }  // namespace tw

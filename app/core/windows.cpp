@@ -6,7 +6,7 @@ namespace {
 
 using A = ExtraButton::Action;
 
-const std::array<WindowSpec, GROUP_COUNT> kWindows = {{
+const std::array<WindowLayout, GROUP_COUNT> kWindows = {{
     {ShapeGroup::SingleSectionPipe, "SingleSectionPipeWindow", "Tarnwick",
      {50, 50, 966, 636}, "高级选择夹1", {0, 0, 960, 608}, "按钮8", {240, 133, 64, 24}, "打印预览", 0, {},
      {16, 168, 288, 424}, {160, 133, 64, 24}, false, {16, 160}, {88, 232}, {64, 24}, {32, 64, 96, 128}, 304},
@@ -46,8 +46,8 @@ const std::array<WindowSpec, GROUP_COUNT> kWindows = {{
 
 }  // namespace
 
-const std::array<WindowSpec, GROUP_COUNT>& windowSpecs() { return kWindows; }
+const std::array<WindowLayout, GROUP_COUNT>& windowLayouts() { return kWindows; }
 
-const WindowSpec& windowSpec(ShapeGroup group) { return kWindows[static_cast<std::size_t>(group)]; }
+const WindowLayout& windowLayout(ShapeGroup group) { return kWindows[static_cast<std::size_t>(group)]; }
 
 }  // namespace tw

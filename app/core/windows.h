@@ -17,7 +17,7 @@ struct ExtraButton {
     Action action;
 };
 
-struct WindowSpec {
+struct WindowLayout {
     ShapeGroup group;
     const char* name;   // class name, e.g. "SingleSectionPipeWindow"
     const char* title;
@@ -41,8 +41,8 @@ struct WindowSpec {
     int figureLeft;
 };
 
-const std::array<WindowSpec, GROUP_COUNT>& windowSpecs();
-const WindowSpec& windowSpec(ShapeGroup group);
+const std::array<WindowLayout, GROUP_COUNT>& windowLayouts();
+const WindowLayout& windowLayout(ShapeGroup group);
 
 // The elbow-and-tee window's picture calculate button and its label.
 inline constexpr Rect PICTURE_BUTTON{152, 160, 40, 32};

@@ -61,23 +61,23 @@ QIcon calculateIcon()
 
 // --- ShapePageWidget -----------------------------------------------------------
 
-ShapePageWidget::ShapePageWidget(const PageSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
+ShapePageWidget::ShapePageWidget(const PageDescriptor& descriptor, QWidget* parent) : QWidget(parent), descriptor_(descriptor)
 {
-    setObjectName(qs(shapeInfo(spec.id).name));
-    const WindowSpec& w = tw::windowSpec(spec.group);
+    setObjectName(qs(shapeInfo(descriptor.id).name));
+    const WindowLayout& w = tw::windowLayout(descriptor.group);
 
     // Figure, to the right of the inputs.
-    const QRect figureRect = toQRect(figurePlace(spec));
-    if (assetExists(spec.figure)) {
-        auto* figure = new QSvgWidget(assetPath(spec.figure), this);
+    const QRect figureRect = toQRect(figurePlace(descriptor));
+    if (assetExists(descriptor.figure)) {
+        auto* figure = new QSvgWidget(assetPath(descriptor.figure), this);
         figure->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
         figure->setGeometry(figureRect);
         figure->setObjectName("figure");
     }
 
-    const auto places = inputPlaces(spec);
-    for (std::size_t i = 0; i < spec.inputs.size(); ++i) {
-        const InputSpec& in = spec.inputs[i];
+    const auto places = inputPlaces(descriptor);
+    for (std::size_t i = 0; i < descriptor.inputs.size(); ++i) {
+        const InputField& in = descriptor.inputs[i];
         auto* label = new QLabel(displayLabel(in.label), this);
         label->setGeometry(toQRect(places[i].label));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -88,21 +88,21 @@ ShapePageWidget::ShapePageWidget(const PageSpec& spec, QWidget* parent) : QWidge
         boxes_.push_back(box);
     }
 
-    for (std::size_t b = 0; b < spec.buttons.size(); ++b) {
-        const QRect place = toQRect(buttonPlace(spec, b));
+    for (std::size_t b = 0; b < descriptor.buttons.size(); ++b) {
+        const QRect place = toQRect(buttonPlace(descriptor, b));
         QAbstractButton* button = nullptr;
         if (w.pictureCalculate) {
             auto* picture = new QToolButton(this);
             picture->setIcon(calculateIcon());
             picture->setIconSize(QSize(32, 32));
             picture->setAutoRaise(true);
-            picture->setToolTip(qs(spec.buttons[b].caption));
+            picture->setToolTip(qs(descriptor.buttons[b].caption));
             button = picture;
-            auto* label = new QLabel(qs(spec.buttons[b].caption), this);
+            auto* label = new QLabel(qs(descriptor.buttons[b].caption), this);
             label->setGeometry(toQRect(PICTURE_BUTTON_LABEL));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         } else {
-            button = new QPushButton(qs(spec.buttons[b].caption), this);
+            button = new QPushButton(qs(descriptor.buttons[b].caption), this);
         }
         button->setGeometry(place);
         connect(button, &QAbstractButton::clicked, this, [this, b] { calculate(b); });
@@ -110,7 +110,7 @@ ShapePageWidget::ShapePageWidget(const PageSpec& spec, QWidget* parent) : QWidge
     }
 
     list_ = new QListWidget(this);
-    list_->setGeometry(toQRect(resultPlace(spec)));
+    list_->setGeometry(toQRect(resultPlace(descriptor)));
     list_->setUniformItemSizes(true);
     list_->setObjectName("ResultList");
 }
@@ -136,10 +136,10 @@ std::vector<std::string> ShapePageWidget::resultLines() const
 void ShapePageWidget::calculate(std::size_t index)
 {
     list_->clear();
-    if (index >= spec_.buttons.size() || !spec_.buttons[index].calculate)
+    if (index >= descriptor_.buttons.size() || !descriptor_.buttons[index].calculate)
         return;
     const std::vector<std::string> texts = inputTexts();
-    const std::vector<std::string> lines = spec_.buttons[index].calculate(Inputs(texts));
+    const std::vector<std::string> lines = descriptor_.buttons[index].calculate(Inputs(texts));
     QStringList items;
     items.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& l : lines)
@@ -190,7 +190,7 @@ void PageTabs::resizeEvent(QResizeEvent* event)
 CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& navigation, QWidget* parent)
     : QDialog(parent), group_(group)
 {
-    const WindowSpec& w = windowSpec();
+    const WindowLayout& w = windowLayout();
     setObjectName(qs(w.name));
     setWindowTitle(qs(w.title));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -203,10 +203,10 @@ CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& na
     const PageRegistry& registry = PageRegistry::instance();
     const int count = groupInfo(static_cast<int>(group))->itemCount;
     for (int k = 0; k < count; ++k) {
-        const PageSpec* spec = registry.find(static_cast<int>(group), k);
-        auto* page = new ShapePageWidget(*spec);
+        const PageDescriptor* descriptor = registry.find(static_cast<int>(group), k);
+        auto* page = new ShapePageWidget(*descriptor);
         pages_.push_back(page);
-        tabs_->addPage(page, qs(spec->caption));
+        tabs_->addPage(page, qs(descriptor->caption));
     }
 
     printer_ = new ReportPrinter(w.gridNumber, this);
@@ -229,7 +229,7 @@ CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& na
     showCurrentShapePage(navigation);
 }
 
-const WindowSpec& CalculationWindow::windowSpec() const { return tw::windowSpec(group_); }
+const WindowLayout& CalculationWindow::windowLayout() const { return tw::windowLayout(group_); }
 
 ShapePageWidget* CalculationWindow::page(int index) const
 {
@@ -261,7 +261,7 @@ int CalculationWindow::buildCurrentReport(ReportAction& action)
         if (tabs_->currentIndex() == p) {
             const ShapePageWidget* pg = page(p);
             const QDate today = QDate::currentDate();
-            buildReport(printer_->dataSource(), pg->resultLines(), pg->spec().reportTitle,
+            buildReport(printer_->dataSource(), pg->resultLines(), pg->descriptor().reportTitle,
                         reportDateText(today.year(), today.month(), today.day()));
             action = reportAction(group_, p);
             return p;

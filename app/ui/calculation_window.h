@@ -23,9 +23,9 @@ namespace tw::ui {
 class ShapePageWidget : public QWidget {
     Q_OBJECT
 public:
-    ShapePageWidget(const PageSpec& spec, QWidget* parent = nullptr);
+    ShapePageWidget(const PageDescriptor& descriptor, QWidget* parent = nullptr);
 
-    const PageSpec& spec() const { return spec_; }
+    const PageDescriptor& descriptor() const { return descriptor_; }
     const std::vector<QLineEdit*>& inputBoxes() const { return boxes_; }
     const std::vector<QAbstractButton*>& calculateButtons() const { return buttons_; }
     QListWidget* resultList() const { return list_; }
@@ -40,7 +40,7 @@ public:
     void calculate(std::size_t index);
 
 private:
-    const PageSpec& spec_;
+    const PageDescriptor& descriptor_;
     std::vector<QLineEdit*> boxes_;
     std::vector<QAbstractButton*> buttons_;
     QListWidget* list_ = nullptr;
@@ -74,7 +74,7 @@ public:
     CalculationWindow(ShapeGroup group, const NavigationState& navigation, QWidget* parent = nullptr);
 
     ShapeGroup group() const { return group_; }
-    const WindowSpec& windowSpec() const;
+    const WindowLayout& windowLayout() const;
     PageTabs* tabs() const { return tabs_; }
     ShapePageWidget* page(int index) const;
     QPushButton* printButton() const { return print_; }

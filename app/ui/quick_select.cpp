@@ -83,7 +83,7 @@ QuickSelectWindow::QuickSelectWindow(MainWindow* main) : QDialog(nullptr), main_
         const int n = static_cast<int>(i) + 1;
         const int r = (n - 1) / 11, c = (n - 1) % 11;
         const ShapeInfo* s = tiles[i];
-        const PageSpec* page = registry.find(static_cast<int>(s->group), s->item);
+        const PageDescriptor* page = registry.find(static_cast<int>(s->group), s->item);
         auto* picture = new ThumbnailPicture(n, page ? page->figure : std::string(), this, canvas_);
         picture->setGeometry(9 + 99 * c, 9 + 130 * r, 100, 100);
         picture->setToolTip(qs(s->thumbnailLabel));

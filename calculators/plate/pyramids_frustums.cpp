@@ -139,31 +139,31 @@ std::vector<std::string> calculateRectangularFrustum(const Inputs& in)
 void registerPyramidsAndFrustums(PageRegistry& r)
 {
     {
-        PageSpec& p = r.page(ShapeId::RegularTriangularPyramid);
+        PageDescriptor& p = r.page(ShapeId::RegularTriangularPyramid);
         p.inputs = {{"锥高H\r\n"}, {"底边长W"}, {"板厚t\r\n"}};
         p.buttons = {{"计算", calculateRegularTriangularPyramid}};
         p.figure = "figures/g2_0.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::RegularSquarePyramid);
+        PageDescriptor& p = r.page(ShapeId::RegularSquarePyramid);
         p.inputs = {{"锥高H\r\n"}, {"底边长W"}, {"板厚t\r\n"}};
         p.buttons = {{"计算", calculateRegularSquarePyramid}};
         p.figure = "figures/g2_1.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::RegularHexagonalPyramid);
+        PageDescriptor& p = r.page(ShapeId::RegularHexagonalPyramid);
         p.inputs = {{"锥高H\r\n"}, {"底边长W"}};
         p.buttons = {{"计算", calculateRegularHexagonalPyramid}};
         p.figure = "figures/g2_2.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::SquareFrustum);
+        PageDescriptor& p = r.page(ShapeId::SquareFrustum);
         p.inputs = {{"上口边长W"}, {"下口边长L"}, {"锥高H\r\n"}, {"板厚t\r\n"}};
         p.buttons = {{"计算", calculateSquareFrustum}};
         p.figure = "figures/g2_3.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::RectangularFrustum);
+        PageDescriptor& p = r.page(ShapeId::RectangularFrustum);
         p.inputs = {{"上口边长L1"}, {"上口边长W1"}, {"下口边长L2"}, {"下口边长W2"}, {"高度H", 1}};
         p.buttons = {{"计算", calculateRectangularFrustum}};
         p.figure = "figures/g2_4.svg";

@@ -18,9 +18,9 @@ namespace {
 constexpr Rect kSixthRowLabel{8, 178, 80, 24};
 constexpr Rect kSixthRowBox{88, 178, 80, 24};
 
-InputSpec sixthLeftRow(const char* label)
+InputField sixthLeftRow(const char* label)
 {
-    InputSpec s{label};
+    InputField s{label};
     s.row = 5;
     s.labelPlace = kSixthRowLabel;
     s.boxPlace = kSixthRowBox;

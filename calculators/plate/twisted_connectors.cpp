@@ -18,19 +18,19 @@ double root2()
 
 // Every input of these pages sits in the one left column, on the window's
 // usual rows; a fifth row follows at the same spacing below the fourth.
-std::vector<InputSpec> oneColumn(std::vector<std::string> labels)
+std::vector<InputField> oneColumn(std::vector<std::string> labels)
 {
-    std::vector<InputSpec> inputs;
+    std::vector<InputField> inputs;
     for (std::string& label : labels)
-        inputs.push_back(InputSpec{std::move(label)});
+        inputs.push_back(InputField{std::move(label)});
     return inputs;
 }
 
 // A page with more rows than the window's usual ones moves its result list
 // down by the extra rows, keeping its bottom edge.
-void makeRoomBelowInputs(PageSpec& p)
+void makeRoomBelowInputs(PageDescriptor& p)
 {
-    const WindowSpec& w = windowSpec(ShapeGroup::PlateMember);
+    const WindowLayout& w = windowLayout(ShapeGroup::PlateMember);
     const int extra = static_cast<int>(p.inputs.size()) - static_cast<int>(w.rowTops.size());
     if (extra <= 0)
         return;

@@ -321,20 +321,20 @@ std::vector<std::string> calculateConePerpendicularCylinderBranch(const Inputs& 
 void registerConeCylinderTees(PageRegistry& r)
 {
     {
-        PageSpec& p = r.page(ShapeId::PerpendicularConeCylinderTee);
+        PageDescriptor& p = r.page(ShapeId::PerpendicularConeCylinderTee);
         p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, {"等分数n", 1}};
         p.buttons = {{"计算", calculatePerpendicularConeCylinderTee}};
         p.figure = "figures/g4_17.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::EllipticConeBreechesTee);
+        PageDescriptor& p = r.page(ShapeId::EllipticConeBreechesTee);
         p.inputs = {{"直径D"}, {"直径d"}, {"角度β"}, {"高度H"}, {"等分数n", 1}};
         p.buttons = {{"计算", calculateEllipticConeBreechesTee}};
         p.figure = "figures/g4_18.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::ConePerpendicularCylinderBranch);
-        InputSpec nBox{"等分数n", 1};
+        PageDescriptor& p = r.page(ShapeId::ConePerpendicularCylinderBranch);
+        InputField nBox{"等分数n", 1};
         nBox.prefill = "12";
         p.inputs = {{"直径D"}, {"高度H"}, {"高度H1"}, {"直径d"}, {"长度L", 1}, nBox};
         p.buttons = {{"计算", calculateConePerpendicularCylinderBranch}};

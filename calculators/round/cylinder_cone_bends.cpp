@@ -334,32 +334,32 @@ std::vector<std::string> calculateTwoPieceAnyAngleConeCylinderBend(const Inputs&
 void registerCylinderConeBends(PageRegistry& r)
 {
     {
-        PageSpec& p = r.page(ShapeId::ThreePieceParallelMouthCylinderBend);
+        PageDescriptor& p = r.page(ShapeId::ThreePieceParallelMouthCylinderBend);
         p.inputs = {{"直径D"}, {"长度L1"}, {"长度L2"}, {"角度φ"}, {"厚度t", 1}, {"等分数n", 1}};
         p.buttons = {{"计算", calculateThreePieceParallelMouthCylinderBend}};
         p.figure = "figures/g4_0.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::TwoPieceAnyAngleConeBend);
+        PageDescriptor& p = r.page(ShapeId::TwoPieceAnyAngleConeBend);
         p.inputs = {{"直径D"}, {"直径d"}, {"长度H1"}, {"长度H2"}, {"角度φ", 1}, {"等分数n", 1}};
         p.buttons = {{"计算", calculateTwoPieceAnyAngleConeBend}};
         p.figure = "figures/g4_1.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::TwoPieceRightAngleCylinderConeBend);
+        PageDescriptor& p = r.page(ShapeId::TwoPieceRightAngleCylinderConeBend);
         p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"}, {"等分数n1", 1}, {"等分数n2", 1}};
         p.buttons = {{"计算", calculateTwoPieceRightAngleCylinderConeBend}};
         p.figure = "figures/g4_2.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::TwoPieceAnyAngleCylinderConeBend);
+        PageDescriptor& p = r.page(ShapeId::TwoPieceAnyAngleCylinderConeBend);
         p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"},
                     {"角度λ", 1}, {"等分数n1", 1}, {"等分数n2", 1}};
         p.buttons = {{"计算", calculateTwoPieceAnyAngleCylinderConeBend}};
         p.figure = "figures/g4_3.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::TwoPieceAnyAngleConeCylinderBend);
+        PageDescriptor& p = r.page(ShapeId::TwoPieceAnyAngleConeCylinderBend);
         p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"},
                     {"角度λ", 1}, {"等分数n1", 1}, {"等分数n2", 1}};
         p.buttons = {{"计算", calculateTwoPieceAnyAngleConeCylinderBend}};

@@ -185,19 +185,19 @@ std::vector<std::string> calculateEqualDiameterGussetTee(const Inputs& in)
 void registerEqualDiameterTees(PageRegistry& r)
 {
     {
-        PageSpec& p = r.page(ShapeId::EqualDiameterBreechesTee);
+        PageDescriptor& p = r.page(ShapeId::EqualDiameterBreechesTee);
         p.inputs = {{"直径D"}, {"直径d"}, {"长度L"}, {"高度H1"}, {"料厚t", 1}, {"等分数n", 1}};
         p.buttons = {{"计算", calculateEqualDiameterBreechesTee}};
         p.figure = "figures/g4_7.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::EqualDiameterObliqueInsertTee);
+        PageDescriptor& p = r.page(ShapeId::EqualDiameterObliqueInsertTee);
         p.inputs = {{"直径D"}, {"长度L"}, {"半径R"}, {"等分数n"}};
         p.buttons = {{"计算", calculateEqualDiameterObliqueInsertTee}};
         p.figure = "figures/g4_8.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::FourPieceRightAngleTwoWayTee);
+        PageDescriptor& p = r.page(ShapeId::FourPieceRightAngleTwoWayTee);
         p.inputs = {{"直径D"}, {"半径R"}, {"等分数n"}};
         p.buttons = {{"计算", calculateFourPieceRightAngleTwoWayTee}};
         p.figure = "figures/g4_9.svg";
@@ -205,8 +205,8 @@ void registerEqualDiameterTees(PageRegistry& r)
     {
         // Five rows in the left column: the fifth sits on the row of the
         // calculate and print buttons, left of them and above the list.
-        PageSpec& p = r.page(ShapeId::EqualDiameterYGussetTee);
-        InputSpec fifth{"等分数n"};
+        PageDescriptor& p = r.page(ShapeId::EqualDiameterYGussetTee);
+        InputField fifth{"等分数n"};
         fifth.labelPlace = Rect{16, 216, 72, 24};
         fifth.boxPlace = Rect{88, 216, 64, 24};
         p.inputs = {{"直径D"}, {"高度H"}, {"高度H1"}, {"高度H2"}, fifth};
@@ -214,7 +214,7 @@ void registerEqualDiameterTees(PageRegistry& r)
         p.figure = "figures/g4_10.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::EqualDiameterGussetTee);
+        PageDescriptor& p = r.page(ShapeId::EqualDiameterGussetTee);
         p.inputs = {{"直径D"}, {"高度H"}, {"高度H1"}, {"等分数n", 1}};
         p.buttons = {{"计算", calculateEqualDiameterGussetTee}};
         p.figure = "figures/g4_11.svg";

@@ -166,20 +166,20 @@ std::vector<std::string> calculatePerpendicularSpindleGussetTee(const Inputs& in
 void registerGussetTees(PageRegistry& r)
 {
     {
-        PageSpec& p = r.page(ShapeId::EqualDiameterPerpendicularGussetTee);
+        PageDescriptor& p = r.page(ShapeId::EqualDiameterPerpendicularGussetTee);
         p.inputs = {{"直径D"}, {"高度H"}, {"高度H1"}, {"长度L"}, {"长度L1", 1}, {"等分数n", 1}};
         p.buttons = {{"计算", calculateEqualDiameterPerpendicularGussetTee}};
         p.figure = "figures/g4_12.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::TShapedEqualDiameterGussetTee);
+        PageDescriptor& p = r.page(ShapeId::TShapedEqualDiameterGussetTee);
         p.inputs = {{"直径D"}, {"长度L"}, {"长度L1"}, {"高度H"},
                     {"高度H1", 1}, {"高度H2", 1}, {"等分数n", 1}};
         p.buttons = {{"计算", calculateTShapedEqualDiameterGussetTee}};
         p.figure = "figures/g4_13.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::PerpendicularSpindleGussetTee);
+        PageDescriptor& p = r.page(ShapeId::PerpendicularSpindleGussetTee);
         p.inputs = {{"直径D"}, {"高度H"}, {"长度L"}, {"高度H1"}, {"长度L1", 1}, {"等分数n", 1}};
         p.buttons = {{"计算", calculatePerpendicularSpindleGussetTee}};
         p.figure = "figures/g4_14.svg";

@@ -220,12 +220,12 @@ std::vector<std::string> calculateThreePieceRightAngleReducingBend(const Inputs&
 
 // Five rows in the left column: both columns start one row higher than the
 // window's usual first row, clear of the calculate button and the list.
-InputSpec placed(const char* label, int column, int row)
+InputField placed(const char* label, int column, int row)
 {
-    const WindowSpec& w = windowSpec(ShapeGroup::CylinderConeBendBranch);
+    const WindowLayout& w = windowLayout(ShapeGroup::CylinderConeBendBranch);
     const int top = 56 + 32 * row;
     const auto col = static_cast<std::size_t>(column);
-    InputSpec s;
+    InputField s;
     s.label = label;
     s.column = column;
     s.row = row;
@@ -239,7 +239,7 @@ InputSpec placed(const char* label, int column, int row)
 void registerThreePieceReducingBends(PageRegistry& r)
 {
     {
-        PageSpec& p = r.page(ShapeId::ThreePieceParallelMouthReducingBend);
+        PageDescriptor& p = r.page(ShapeId::ThreePieceParallelMouthReducingBend);
         p.inputs = {placed("直径D", 0, 0), placed("直径d", 0, 1), placed("高度H1", 0, 2),
                     placed("高度H2", 0, 3), placed("高度H3", 0, 4),
                     placed("长度L", 1, 0), placed("等分数n1", 1, 1), placed("等分数n2", 1, 2),
@@ -248,7 +248,7 @@ void registerThreePieceReducingBends(PageRegistry& r)
         p.figure = "figures/g4_5.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::ThreePieceRightAngleReducingBend);
+        PageDescriptor& p = r.page(ShapeId::ThreePieceRightAngleReducingBend);
         p.inputs = {placed("直径D", 0, 0), placed("直径d", 0, 1), placed("高度H1", 0, 2),
                     placed("高度H2", 0, 3), placed("等分数n3", 0, 4),
                     placed("高度H3", 1, 0), placed("长度L", 1, 1), placed("等分数n1", 1, 2),

@@ -237,7 +237,7 @@ std::vector<std::string> calculateReducingOffsetCross(const Inputs& in)
 void registerReducingTeesAndCross(PageRegistry& r)
 {
     {
-        PageSpec& p = r.page(ShapeId::ReducingObliqueOffsetTee);
+        PageDescriptor& p = r.page(ShapeId::ReducingObliqueOffsetTee);
         p.inputs = {{"直径D"}, {"长度L"}, {"直径d"}, {"高度H"},
                     {"角度θ", 1}, {"偏距e", 1}, {"长度L1", 1}, {"等分数n", 1}};
         p.buttons = {{"普通型计算", calculateReducingObliqueOffsetTee, Rect{24, 216, 72, 24}},
@@ -245,7 +245,7 @@ void registerReducingTeesAndCross(PageRegistry& r)
         p.figure = "figures/g4_15.svg";
     }
     {
-        PageSpec& p = r.page(ShapeId::ReducingOffsetCross);
+        PageDescriptor& p = r.page(ShapeId::ReducingOffsetCross);
         p.inputs = {{"直径D"}, {"直径d"}, {"长度L"}, {"长度L1"},
                     {"高度H", 1}, {"高度H1", 1}, {"偏距e", 1}, {"等分数n", 1}};
         p.buttons = {{"计算", calculateReducingOffsetCross}};

@@ -290,12 +290,12 @@ std::vector<std::string> calculateRectangularPipeTransverseRightCone(const Input
 // Five rows in the left column: both columns start one row above the
 // window's usual first row, so the fifth row stays above the calculate
 // button and the list.
-InputSpec raised(const char* label, int column, int row)
+InputField raised(const char* label, int column, int row)
 {
-    const WindowSpec& w = windowSpec(ShapeGroup::FlatCurvedIntersection);
+    const WindowLayout& w = windowLayout(ShapeGroup::FlatCurvedIntersection);
     const auto col = static_cast<std::size_t>(column);
     const int top = w.rowTops.front() - 32 + 32 * row;
-    InputSpec s;
+    InputField s;
     s.label = label;
     s.column = column;
     s.row = row;

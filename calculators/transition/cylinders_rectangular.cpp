@@ -22,9 +22,9 @@ constexpr int kBoxX[2] = {88, 248};
 constexpr int kBoxW = 72;
 constexpr int kBoxH = 24;
 
-InputSpec tallRow(const char* label, int column, int row)
+InputField tallRow(const char* label, int column, int row)
 {
-    InputSpec in{label, column, row};
+    InputField in{label, column, row};
     const int top = kTallRowTop + row * kRowSpacing;
     in.labelPlace = Rect{kLabelX[column], top, kBoxX[column] - kLabelX[column], kBoxH};
     in.boxPlace = Rect{kBoxX[column], top, kBoxW, kBoxH};

@@ -213,7 +213,7 @@ void registerHelicoidsHelicalPipes(PageRegistry& r)
 {
     // Three inputs: the calculate button sits beside the fourth row and the
     // list rises to just below it.
-    PageSpec& p3 = r.define(ShapeId::RightHelicoidBetweenCylinders, {{"直径D1"}, {"直径D2"}, {"高度H"}},
+    PageDescriptor& p3 = r.define(ShapeId::RightHelicoidBetweenCylinders, {{"直径D1"}, {"直径D2"}, {"高度H"}},
                             calculateRightHelicoidBetweenCylinders);
     p3.buttons[0].place = Rect{144, 144, 64, 24};
     p3.resultPlace = Rect{8, 176, 280, 432};
@@ -226,7 +226,7 @@ void registerHelicoidsHelicalPipes(PageRegistry& r)
              calculateHalfTurnRectangularHelix);
 
     // Six inputs: the sixth row lies below the usual five, the list below it.
-    PageSpec& p7 = r.define(ShapeId::HalfTurnTaperedRectangularHelix,
+    PageDescriptor& p7 = r.define(ShapeId::HalfTurnTaperedRectangularHelix,
                             {{"直径D"}, {"长度L1"}, {"长度L2"}, {"高度H"}, {"高度H1"},
                              {"n", 0, 5, false, "", Rect{8, 208, 96, 24}, Rect{104, 208, 80, 24}}},
                             calculateHalfTurnTaperedRectangularHelix);

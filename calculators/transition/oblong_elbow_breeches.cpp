@@ -280,7 +280,7 @@ void registerOblongElbowBreechesRoundToRectangle(PageRegistry& r)
         constexpr int kLabelX[2] = {8, 168};
         constexpr int kBoxX[2] = {80, 240};
         const int top = 40 + 26 * index;
-        InputSpec s{label, column, index};
+        InputField s{label, column, index};
         s.labelPlace = Rect{kLabelX[column], top, kBoxX[column] - kLabelX[column], 24};
         s.boxPlace = Rect{kBoxX[column], top, 72, 24};
         return s;

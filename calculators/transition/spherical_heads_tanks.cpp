@@ -127,7 +127,7 @@ void registerSphericalHeadsTanks(PageRegistry& r)
 {
     // The two three-input pages carry their button beside the print button,
     // right under the inputs, and their list from 176.
-    for (PageSpec* p : {&r.define(ShapeId::HemisphericalHead, {{"半径R"}, {"主视图半圆周等分数n"}, {"俯视图圆周等分数n1"}},
+    for (PageDescriptor* p : {&r.define(ShapeId::HemisphericalHead, {{"半径R"}, {"主视图半圆周等分数n"}, {"俯视图圆周等分数n1"}},
                                   calculateHemisphericalHead),
                         &r.define(ShapeId::SphericalTank, {{"直径D"}, {"温带板等分数n1"}, {"赤道带板等分数n2"}},
                                   calculateSphericalTank)}) {

@@ -39,7 +39,7 @@ std::vector<std::vector<std::string>> hostileInputSets(std::size_t boxes)
 TEST(AllPages, HostileInputNeverBreaksACalculation)
 {
     const PageRegistry& reg = PageRegistry::instance();
-    for (const PageSpec& p : reg.pages()) {
+    for (const PageDescriptor& p : reg.pages()) {
         for (std::size_t b = 0; b < p.buttons.size(); ++b) {
             for (const auto& inputs : hostileInputSets(p.inputs.size())) {
                 const auto lines = reg.run(static_cast<int>(p.group), p.item, static_cast<int>(b), inputs);
@@ -58,13 +58,13 @@ TEST(AllPages, DescriptorsAreComplete)
 {
     const PageRegistry& reg = PageRegistry::instance();
     ASSERT_EQ(reg.pages().size(), static_cast<std::size_t>(SHAPE_COUNT));
-    for (const PageSpec& p : reg.pages()) {
+    for (const PageDescriptor& p : reg.pages()) {
         EXPECT_FALSE(p.caption.empty());
         if (!p.implemented())
             continue;
         EXPECT_FALSE(p.inputs.empty()) << p.caption;
         EXPECT_FALSE(p.figure.empty()) << p.caption;
-        for (const ButtonSpec& b : p.buttons)
+        for (const CalculateButton& b : p.buttons)
             EXPECT_NE(b.calculate, nullptr) << p.caption;
         // The figure stays clear of the page's own controls.
         {
@@ -78,9 +78,9 @@ TEST(AllPages, DescriptorsAreComplete)
             EXPECT_GT(f.w, 300) << p.caption;
         }
         // The figure stays clear of the window-level buttons.
-        for (const ExtraButton& e : windowSpec(p.group).extraButtons) {
+        for (const ExtraButton& e : windowLayout(p.group).extraButtons) {
             const Rect f = figurePlace(p);
-            const Rect b{e.place.x - windowSpec(p.group).tabs.x, e.place.y - windowSpec(p.group).tabs.y, e.place.w, e.place.h};
+            const Rect b{e.place.x - windowLayout(p.group).tabs.x, e.place.y - windowLayout(p.group).tabs.y, e.place.w, e.place.h};
             EXPECT_FALSE(f.x < b.x + b.w && b.x < f.x + f.w && f.y < b.y + b.h && b.y < f.y + f.h) << p.caption;
         }
         // Inputs of one page never overlap each other or the result list.

@@ -70,7 +70,7 @@ TEST(ConeCylinderTees, PagesOpenFromTheCatalogueWithTheirInputs)
          {"直径D", "高度H", "高度H1", "直径d", "长度L", "等分数n"}, {0, 0, 0, 0, 1, 1}},
     };
     for (const Expected& e : pages) {
-        const PageSpec* p = PageRegistry::instance().find(4, e.item);
+        const PageDescriptor* p = PageRegistry::instance().find(4, e.item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, e.id);
         EXPECT_EQ(p->caption, e.caption);

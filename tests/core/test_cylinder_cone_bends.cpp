@@ -64,7 +64,7 @@ TEST(CylinderConeBends, PagesOpenFromTheCatalogueWithTheirBoxes)
          {"直径D", "直径d", "高度H", "长度L", "角度λ", "等分数n1", "等分数n2"}, {0, 0, 0, 0, 1, 1, 1}},
     };
     for (std::size_t item = 0; item < pages.size(); ++item) {
-        const PageSpec* p = PageRegistry::instance().find(4, static_cast<int>(item));
+        const PageDescriptor* p = PageRegistry::instance().find(4, static_cast<int>(item));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, pages[item].id);
         EXPECT_EQ(p->caption, pages[item].caption);

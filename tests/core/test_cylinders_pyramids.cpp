@@ -486,14 +486,14 @@ TEST(CylindersMeetingPyramids, PageDescriptors)
     };
     for (int i = 0; i < 5; ++i) {
         const int item = 10 + i;
-        const PageSpec& p = *reg.find(7, item);
+        const PageDescriptor& p = *reg.find(7, item);
         ASSERT_TRUE(p.implemented()) << item;
         EXPECT_EQ(p.figure, "figures/g7_" + std::to_string(item) + ".svg");
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(TARNWICK_ASSETS_DIR) / p.figure)) << p.figure;
         ASSERT_EQ(p.buttons.size(), 1u);
         EXPECT_EQ(p.buttons[0].caption, "计算");
         std::vector<std::string> left, right;
-        for (const InputSpec& in : p.inputs) {
+        for (const InputField& in : p.inputs) {
             EXPECT_FALSE(in.whole) << in.label;
             EXPECT_TRUE(in.prefill.empty()) << in.label;
             (in.column == 1 ? right : left).push_back(in.label);
@@ -506,7 +506,7 @@ TEST(CylindersMeetingPyramids, PageDescriptors)
     }
     // The cone page's five left rows stay clear of the calculate button and
     // of the list, one label beside each box.
-    const PageSpec& cone = *reg.find(7, 14);
+    const PageDescriptor& cone = *reg.find(7, 14);
     const auto places = inputPlaces(cone);
     const Rect button = buttonPlace(cone, 0);
     const Rect list = resultPlace(cone);

@@ -516,12 +516,12 @@ TEST(CylindersRectangular, Descriptors)
         {"上口直径L1", "上口宽l2", "下部宽l3", "宽度W", "长度H", "两管角度θ", "下部直径D", "上部偏心距e", "多少等分n"},
     };
     const std::vector<int> leftRows = {5, 4, 3, 5, 5};
-    const WindowSpec& w = windowSpec(ShapeGroup::FlatCurvedIntersection);
+    const WindowLayout& w = windowLayout(ShapeGroup::FlatCurvedIntersection);
     auto overlap = [](const Rect& a, const Rect& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };
     for (int item = 0; item < 5; ++item) {
-        const PageSpec* p = reg.find(7, item);
+        const PageDescriptor* p = reg.find(7, item);
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->buttons.size(), 1u);
         EXPECT_EQ(p->buttons[0].caption, "计算");
@@ -529,7 +529,7 @@ TEST(CylindersRectangular, Descriptors)
         ASSERT_EQ(p->inputs.size(), labels[item].size());
         const auto places = inputPlaces(*p);
         for (std::size_t i = 0; i < p->inputs.size(); ++i) {
-            const InputSpec& in = p->inputs[i];
+            const InputField& in = p->inputs[i];
             EXPECT_EQ(in.label, labels[item][i]) << item << " " << i;
             EXPECT_EQ(in.column, static_cast<int>(i) < leftRows[item] ? 0 : 1) << item << " " << i;
             EXPECT_FALSE(in.whole);

@@ -164,7 +164,7 @@ TEST(Elbows, DescriptorsFollowTheWindow)
          {0, 0, 0, 0, 1, 1}, {false, false, false, false, false, true}},
     };
     for (std::size_t item = 0; item < pages.size(); ++item) {
-        const PageSpec* p = reg.find(1, static_cast<int>(item));
+        const PageDescriptor* p = reg.find(1, static_cast<int>(item));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, pages[item].id);
         ASSERT_EQ(p->inputs.size(), pages[item].labels.size()) << item;

@@ -259,7 +259,7 @@ TEST(EqualDiameterTees, PagesOpenWithTheirInputsAndFigures)
          {"直径D", "高度H", "高度H1", "等分数n"}, {0, 0, 0, 1}},
     };
     for (const Row& row : rows) {
-        const PageSpec* p = PageRegistry::instance().find(4, row.item);
+        const PageDescriptor* p = PageRegistry::instance().find(4, row.item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, row.id);
         EXPECT_EQ(p->caption, row.caption);
@@ -276,7 +276,7 @@ TEST(EqualDiameterTees, PagesOpenWithTheirInputsAndFigures)
         EXPECT_TRUE(std::filesystem::is_regular_file(std::string(TARNWICK_ASSETS_DIR) + "/" + p->figure))
             << p->figure;
         // Every box clear of the list and of the calculate and print buttons.
-        const WindowSpec& w = windowSpec(ShapeGroup::CylinderConeBendBranch);
+        const WindowLayout& w = windowLayout(ShapeGroup::CylinderConeBendBranch);
         for (const InputPlace& pl : inputPlaces(*p)) {
             EXPECT_FALSE(overlap(pl.box, resultPlace(*p))) << row.caption;
             EXPECT_FALSE(overlap(pl.box, buttonPlace(*p, 0))) << row.caption;

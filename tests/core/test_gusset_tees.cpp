@@ -349,7 +349,7 @@ TEST(GussetTees, PagesOpenWithTheirInputsAndFigures)
          {"直径D", "高度H", "长度L", "高度H1", "长度L1", "等分数n"}, {0, 0, 0, 0, 1, 1}},
     };
     for (const Row& row : rows) {
-        const PageSpec* p = PageRegistry::instance().find(4, row.item);
+        const PageDescriptor* p = PageRegistry::instance().find(4, row.item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, row.id);
         EXPECT_EQ(p->caption, row.caption);

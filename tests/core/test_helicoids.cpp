@@ -302,7 +302,7 @@ TEST(HelicoidsHelicalPipes, PageDescriptors)
         {"直径D", "长度L1", "长度L2", "高度H", "高度H1", "n"},
     };
     for (int item = 3; item <= 7; ++item) {
-        const PageSpec& p = *reg.find(10, item);
+        const PageDescriptor& p = *reg.find(10, item);
         const auto& want = labels[static_cast<std::size_t>(item - 3)];
         ASSERT_EQ(p.inputs.size(), want.size()) << item;
         const auto places = inputPlaces(p);

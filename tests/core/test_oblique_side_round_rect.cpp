@@ -300,7 +300,7 @@ TEST(ObliqueSideRoundToRectangle, PageDescriptors)
     };
     for (int item = 5; item <= 8; ++item) {
         const Page& want = pages[static_cast<std::size_t>(item - 5)];
-        const PageSpec& p = *reg.find(8, item);
+        const PageDescriptor& p = *reg.find(8, item);
         ASSERT_EQ(p.inputs.size(), want.left.size() + want.right.size()) << item;
         for (std::size_t i = 0; i < p.inputs.size(); ++i) {
             const bool right = i >= want.left.size();

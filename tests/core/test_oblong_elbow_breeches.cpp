@@ -422,7 +422,7 @@ TEST(OblongElbowBreeches, Descriptors)
         {11, {"上口直径D ", "下部宽L ", "中心高H", "两腿中心距", "多少等分"}, {0, 0, 0, 0, 1}},
     };
     for (const Expected& e : pages) {
-        const PageSpec* p = reg.find(8, e.item);
+        const PageDescriptor* p = reg.find(8, e.item);
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->inputs.size(), e.labels.size()) << e.item;
         for (std::size_t k = 0; k < e.labels.size(); ++k) {
@@ -438,8 +438,8 @@ TEST(OblongElbowBreeches, Descriptors)
 
     // The elbow's five left rows stay clear of the calculate and print
     // buttons and end above the result list; each label sits on its box's row.
-    const PageSpec* elbow = reg.find(8, 10);
-    const WindowSpec& w = windowSpec(ShapeGroup::RoundToRectangle);
+    const PageDescriptor* elbow = reg.find(8, 10);
+    const WindowLayout& w = windowLayout(ShapeGroup::RoundToRectangle);
     auto overlap = [](const Rect& a, const Rect& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };

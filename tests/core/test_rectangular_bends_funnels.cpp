@@ -119,7 +119,7 @@ TEST(RectangularBendsAndFunnels, PagesCarryTheirBoxesButtonAndFigure)
           {"高度H2", 1}, {"角度α", 1}}},
     };
     for (std::size_t item = 0; item < pages.size(); ++item) {
-        const PageSpec* p = reg.find(3, static_cast<int>(item));
+        const PageDescriptor* p = reg.find(3, static_cast<int>(item));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, pages[item].id);
         EXPECT_EQ(p->caption, pages[item].caption);

@@ -141,7 +141,7 @@ TEST(ThreeFourPieceRectangularConnectors, PagesCarryTheirBoxesButtonAndFigure)
     };
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const int item = static_cast<int>(i) + 5;
-        const PageSpec* p = reg.find(3, item);
+        const PageDescriptor* p = reg.find(3, item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, pages[i].id);
         EXPECT_EQ(p->caption, pages[i].caption);
@@ -163,7 +163,7 @@ TEST(ThreeFourPieceRectangularConnectors, SixthLeftRowSitsClearOfButtonAndList)
 {
     const PageRegistry& reg = PageRegistry::instance();
     for (int item : {7, 8}) {
-        const PageSpec* p = reg.find(3, item);
+        const PageDescriptor* p = reg.find(3, item);
         ASSERT_NE(p, nullptr);
         const auto places = inputPlaces(*p);
         ASSERT_GE(places.size(), 6u);

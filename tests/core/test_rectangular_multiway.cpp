@@ -155,7 +155,7 @@ TEST(RectangularMultiWayPipes, PagesCarryTheirBoxesButtonAndFigure)
     };
     for (std::size_t k = 0; k < pages.size(); ++k) {
         const int item = static_cast<int>(10 + k);
-        const PageSpec* p = reg.find(3, item);
+        const PageDescriptor* p = reg.find(3, item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, pages[k].id);
         EXPECT_EQ(p->caption, pages[k].caption);

@@ -66,7 +66,7 @@ TEST(ReducingBends, PagesOpenFromTheCatalogueWithTheirBoxes)
     };
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const int item = static_cast<int>(i) + 5;
-        const PageSpec* p = PageRegistry::instance().find(4, item);
+        const PageDescriptor* p = PageRegistry::instance().find(4, item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, pages[i].id);
         EXPECT_EQ(p->caption, pages[i].caption);

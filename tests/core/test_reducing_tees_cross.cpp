@@ -266,7 +266,7 @@ TEST(ReducingTeesAndCross, CrossPointCounts)
 TEST(ReducingTeesAndCross, Descriptors)
 {
     const PageRegistry& reg = PageRegistry::instance();
-    const PageSpec* tee = reg.find(GROUP, TEE);
+    const PageDescriptor* tee = reg.find(GROUP, TEE);
     ASSERT_NE(tee, nullptr);
     EXPECT_EQ(tee->id, ShapeId::ReducingObliqueOffsetTee);
     EXPECT_EQ(tee->caption, "异径斜、偏交圆柱三通管");
@@ -287,7 +287,7 @@ TEST(ReducingTeesAndCross, Descriptors)
     EXPECT_EQ(buttonPlace(*tee, 1), (Rect{104, 216, 120, 24}));
     EXPECT_EQ(tee->figure, "figures/g4_15.svg");
 
-    const PageSpec* cross = reg.find(GROUP, CROSS);
+    const PageDescriptor* cross = reg.find(GROUP, CROSS);
     ASSERT_NE(cross, nullptr);
     EXPECT_EQ(cross->id, ShapeId::ReducingOffsetCross);
     EXPECT_EQ(cross->caption, "异径偏交圆柱四通管");
@@ -302,9 +302,9 @@ TEST(ReducingTeesAndCross, Descriptors)
     }
     ASSERT_EQ(cross->buttons.size(), 1u);
     EXPECT_EQ(cross->buttons[0].caption, "计算");
-    EXPECT_EQ(buttonPlace(*cross, 0), windowSpec(ShapeGroup::CylinderConeBendBranch).calcButton);
+    EXPECT_EQ(buttonPlace(*cross, 0), windowLayout(ShapeGroup::CylinderConeBendBranch).calcButton);
     EXPECT_EQ(cross->figure, "figures/g4_16.svg");
 
-    for (const PageSpec* p : {tee, cross})
+    for (const PageDescriptor* p : {tee, cross})
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / p->figure)) << p->figure;
 }

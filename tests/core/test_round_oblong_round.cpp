@@ -443,7 +443,7 @@ TEST(RoundOblongRoundToRound, PageDescriptors)
         {"上口直径D ", "椭圆长轴A", "椭圆短轴B", "高度H", "多少等分"},
     };
     for (int item = 0; item < 5; ++item) {
-        const PageSpec* p = reg.find(9, item);
+        const PageDescriptor* p = reg.find(9, item);
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->inputs.size(), 5u) << "page " << item;
         for (std::size_t i = 0; i < 5; ++i) {

@@ -304,7 +304,7 @@ TEST(RoundTopRectangleBottom, PageDescriptors)
         {"下口长", "上口长", "下口宽", "高度", "多少等分", "上口半径"},
     };
     for (int item = 0; item < 5; ++item) {
-        const PageSpec& p = *reg.find(8, item);
+        const PageDescriptor& p = *reg.find(8, item);
         ASSERT_EQ(p.inputs.size(), labels[static_cast<std::size_t>(item)].size()) << item;
         for (std::size_t i = 0; i < p.inputs.size(); ++i) {
             EXPECT_EQ(p.inputs[i].label, labels[static_cast<std::size_t>(item)][i]) << item << "," << i;

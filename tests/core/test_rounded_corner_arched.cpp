@@ -170,7 +170,7 @@ TEST(RoundedCornerArched, Descriptors)
         {4, {"半径R", "拱形半径r", "高度H\r\n", "材料厚度t", "拱形半圆周等分数N\r\n"}, {0, 0, 0, 1, 1}},
     };
     for (const Expected& e : pages) {
-        const PageSpec* p = reg.find(6, e.item);
+        const PageDescriptor* p = reg.find(6, e.item);
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->inputs.size(), e.labels.size()) << e.item;
         for (std::size_t i = 0; i < e.labels.size(); ++i) {

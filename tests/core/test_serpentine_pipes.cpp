@@ -61,7 +61,7 @@ TEST(SerpentinePipes, PagesOpenFromTheCatalogueWithTheirBoxes)
     for (int item = 0; item < 3; ++item) {
         const Expect& e = pages[static_cast<std::size_t>(item)];
         ASSERT_EQ(shapeAt(5, item)->id, e.id);  // the catalogue's item k is page k
-        const PageSpec* p = reg.find(5, item);
+        const PageDescriptor* p = reg.find(5, item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, e.id);
         EXPECT_EQ(p->caption, e.caption);

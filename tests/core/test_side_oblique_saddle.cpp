@@ -563,7 +563,7 @@ TEST(SideObliqueSaddleRoundToRound, Descriptors)
     };
     const PageRegistry& reg = PageRegistry::instance();
     for (const Expected& e : pages) {
-        const PageSpec* p = reg.find(9, e.item);
+        const PageDescriptor* p = reg.find(9, e.item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, e.id);
         ASSERT_EQ(p->inputs.size(), e.labels.size()) << e.item;

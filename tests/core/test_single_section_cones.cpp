@@ -288,7 +288,7 @@ TEST(SingleSectionCones, Descriptors)
          {{"直径D", 0}, {"直径d", 0}, {"高度H", 0}, {"高度H1", 0}, {"长度L", 1}, {"长度L1", 1}, {"多少等分n", 1}}},
     };
     for (const Expected& e : pages) {
-        const PageSpec* p = PageRegistry::instance().find(0, e.item);
+        const PageDescriptor* p = PageRegistry::instance().find(0, e.item);
         ASSERT_NE(p, nullptr);
         SCOPED_TRACE(e.caption);
         EXPECT_EQ(p->id, e.id);

@@ -236,7 +236,7 @@ TEST(SingleSectionCylinders, FractionalAndFullWidthInput)
 TEST(SingleSectionCylinders, PageDescriptors)
 {
     const PageRegistry& reg = PageRegistry::instance();
-    const PageSpec& p0 = *reg.find(0, 0);
+    const PageDescriptor& p0 = *reg.find(0, 0);
     ASSERT_EQ(p0.inputs.size(), 5u);
     EXPECT_EQ(p0.inputs[0].label, "直径D");
     EXPECT_EQ(p0.inputs[2].label, "角度φ");

@@ -224,7 +224,7 @@ TEST(SphericalHeadsTanks, PageDescriptors)
         {"直径D", "半径R", "高度H", "n", "n1"},
     };
     for (int item = 0; item < 3; ++item) {
-        const PageSpec& p = *reg.find(10, item);
+        const PageDescriptor& p = *reg.find(10, item);
         ASSERT_EQ(p.inputs.size(), labels[static_cast<std::size_t>(item)].size()) << item;
         for (std::size_t i = 0; i < p.inputs.size(); ++i) {
             EXPECT_EQ(p.inputs[i].label, labels[static_cast<std::size_t>(item)][i]) << item << " " << i;

@@ -403,7 +403,7 @@ TEST(SquarePipesConesCylinders, PageDescriptors)
          {"柱管直径D", 1}, {"下部宽度L1", 1}, {"多少等分n", 1}},
     };
     for (int item = 5; item <= 9; ++item) {
-        const PageSpec* p = reg.find(7, item);
+        const PageDescriptor* p = reg.find(7, item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->figure, "figures/g7_" + std::to_string(item) + ".svg");
         ASSERT_EQ(p->buttons.size(), 1u);

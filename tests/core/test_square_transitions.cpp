@@ -345,7 +345,7 @@ TEST(SquareTransitions, PageDescriptors)
     };
     const PageRegistry& reg = PageRegistry::instance();
     for (const Expected& e : expected) {
-        const PageSpec* p = reg.find(2, e.item);
+        const PageDescriptor* p = reg.find(2, e.item);
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->inputs.size(), e.inputs.size()) << e.item;
         for (std::size_t i = 0; i < e.inputs.size(); ++i) {

@@ -95,7 +95,7 @@ TEST(TeesTaperedElbow, DescriptorsHoldTheLabelsColumnsAndFigures)
           {"端口平面夹角λ ", 0, true}, {"节数N", 1, false}, {"多少等分n", 1, false}}},
     };
     for (const Page& want : pages) {
-        const PageSpec* p = PageRegistry::instance().find(1, want.item);
+        const PageDescriptor* p = PageRegistry::instance().find(1, want.item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->caption, want.caption);
         ASSERT_EQ(p->inputs.size(), want.boxes.size()) << want.caption;
@@ -125,7 +125,7 @@ TEST(TeesTaperedElbow, CatalogueChoiceLeadsToEachPage)
     for (int item = 4; item <= 8; ++item) {
         const ShapeInfo* s = shapeAt(1, item);
         ASSERT_NE(s, nullptr);
-        const PageSpec* p = PageRegistry::instance().find(1, item);
+        const PageDescriptor* p = PageRegistry::instance().find(1, item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, s->id);
         EXPECT_EQ(p->item, item);

@@ -252,7 +252,7 @@ TEST(TransverseOblong, Descriptors)
         {9, {"半径r", "宽度L", "高度H\r\n1", "高度H2", "高度H3", "多少等分数N\r\n"}, {0, 0, 0, 1, 1, 1}},
     };
     for (const Expected& e : pages) {
-        const PageSpec* p = reg.find(6, e.item);
+        const PageDescriptor* p = reg.find(6, e.item);
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->inputs.size(), e.labels.size()) << e.item;
         for (std::size_t i = 0; i < e.labels.size(); ++i) {

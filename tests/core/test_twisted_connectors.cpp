@@ -134,7 +134,7 @@ TEST(TwistedConnectors, PagesAndLabels)
         {14, {"上口边长L", "下口宽W", "高度H\r\n"}},
     };
     for (const auto& [item, labels] : pages) {
-        const PageSpec* p = reg.find(2, item);
+        const PageDescriptor* p = reg.find(2, item);
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->buttons.size(), 1u);
         EXPECT_EQ(p->buttons[0].caption, "计算");
@@ -142,7 +142,7 @@ TEST(TwistedConnectors, PagesAndLabels)
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(TARNWICK_ASSETS_DIR) / p->figure))
             << p->figure;
         std::vector<std::string> got;
-        for (const InputSpec& in : p->inputs) {
+        for (const InputField& in : p->inputs) {
             got.push_back(in.label);
             EXPECT_EQ(in.column, 0) << item;
             EXPECT_FALSE(in.whole) << item;
@@ -155,7 +155,7 @@ TEST(TwistedConnectors, PagesAndLabels)
 
 TEST(TwistedConnectors, FunnelFifthRowStaysAboveTheList)
 {
-    const PageSpec* p = PageRegistry::instance().find(2, 13);
+    const PageDescriptor* p = PageRegistry::instance().find(2, 13);
     ASSERT_NE(p, nullptr);
     const auto places = inputPlaces(*p);
     ASSERT_EQ(places.size(), 5u);
@@ -167,6 +167,6 @@ TEST(TwistedConnectors, FunnelFifthRowStaysAboveTheList)
     }
     EXPECT_GT(places[4].box.y, places[3].box.y);
     // The list keeps the window's usual bottom edge.
-    const Rect usual = windowSpec(ShapeGroup::PlateMember).resultList;
+    const Rect usual = windowLayout(ShapeGroup::PlateMember).resultList;
     EXPECT_EQ(list.y + list.h, usual.y + usual.h);
 }

@@ -57,7 +57,7 @@ TEST(YTeesAndConeCross, PagesOpenFromTheCatalogueWithTheirInputs)
          {"直径D", "高度H", "直径d", "长度L", "角度β", "等分数n", "等分数n1"}, {0, 0, 0, 0, 1, 1, 1}},
     };
     for (const Expected& e : pages) {
-        const PageSpec* p = PageRegistry::instance().find(4, e.item);
+        const PageDescriptor* p = PageRegistry::instance().find(4, e.item);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->id, e.id);
         EXPECT_EQ(p->caption, e.caption);

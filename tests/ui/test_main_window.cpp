@@ -152,11 +152,11 @@ private slots:
         for (int g = 0; g < 11; ++g) {
             NavigationState nav{g, 0};
             CalculationWindow cw(static_cast<ShapeGroup>(g), nav);
-            const WindowSpec& spec = windowSpec(static_cast<ShapeGroup>(g));
-            QCOMPARE(cw.windowTitle(), qs(spec.title));
-            QCOMPARE(cw.printButton()->text(), qs(spec.printCaption));
-            QCOMPARE(cw.printButton()->geometry(), QRect(spec.printButton.x, spec.printButton.y, spec.printButton.w, spec.printButton.h));
-            QCOMPARE(cw.tabs()->geometry(), QRect(spec.tabs.x, spec.tabs.y, spec.tabs.w, spec.tabs.h));
+            const WindowLayout& descriptor = windowLayout(static_cast<ShapeGroup>(g));
+            QCOMPARE(cw.windowTitle(), qs(descriptor.title));
+            QCOMPARE(cw.printButton()->text(), qs(descriptor.printCaption));
+            QCOMPARE(cw.printButton()->geometry(), QRect(descriptor.printButton.x, descriptor.printButton.y, descriptor.printButton.w, descriptor.printButton.h));
+            QCOMPARE(cw.tabs()->geometry(), QRect(descriptor.tabs.x, descriptor.tabs.y, descriptor.tabs.w, descriptor.tabs.h));
             for (int k = 0; k < cw.tabs()->count(); ++k)
                 QCOMPARE(cw.tabs()->tabBar()->tabText(k), qs(PageRegistry::instance().find(g, k)->caption));
         }

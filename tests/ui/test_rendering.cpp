@@ -38,7 +38,7 @@ private slots:
 
     void everyFigureIsValidSvg()
     {
-        for (const PageSpec& p : PageRegistry::instance().pages()) {
+        for (const PageDescriptor& p : PageRegistry::instance().pages()) {
             if (p.figure.empty())
                 continue;
             QVERIFY2(assetExists(p.figure), p.figure.c_str());
@@ -62,13 +62,13 @@ private slots:
         save(main, "main_elbows");
         for (int g = 0; g < GROUP_COUNT; ++g) {
             for (int k = 0; k < groupInfo(g)->itemCount; ++k) {
-                const PageSpec* spec = PageRegistry::instance().find(g, k);
-                if (!spec->implemented() && k != 0)
+                const PageDescriptor* descriptor = PageRegistry::instance().find(g, k);
+                if (!descriptor->implemented() && k != 0)
                     continue;
                 NavigationState nav{g, k};
                 CalculationWindow cw(static_cast<ShapeGroup>(g), nav);
                 cw.show();
-                if (spec->implemented()) {
+                if (descriptor->implemented()) {
                     ShapePageWidget* page = cw.page(k);
                     for (std::size_t i = 0; i < page->inputBoxes().size(); ++i)
                         page->inputBoxes()[i]->setText(i + 1 == page->inputBoxes().size() ? "12" : "200");

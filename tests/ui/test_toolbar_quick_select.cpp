@@ -322,9 +322,9 @@ private slots:
                     QCOMPARE(w->group(), s->group);
                     QCOMPARE(w->tabs()->currentIndex(), s->item);
                     const ShapePageWidget* page = w->page(s->item);
-                    QCOMPARE(page->spec().id, s->id);
+                    QCOMPARE(page->descriptor().id, s->id);
                     // A page with a calculator shows its figure.
-                    if (page->spec().implemented())
+                    if (page->descriptor().implemented())
                         QVERIFY(page->findChild<QWidget*>("figure"));
                 });
                 if (viaTile)
