@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "calculation.h"
 #include "numeric.h"
 
 namespace tw {
@@ -18,5 +19,20 @@ struct StoredTrig {
 };
 
 inline StoredTrig storedTrig(double angle) { return {std::sin(angle), std::cos(angle)}; }
+
+// One run of rows "prefix i=value": trunc(count) rows over the caller's
+// 4-byte counter i, which carries on from one run to the next. The step
+// s = degrees / n is a stored real; the row's angle θ = s·i·π/180 is stored
+// before `length` sees it, and the row shows length(θ) stored.
+template <class Length>
+void angleRows(ResultLines& out, const char* prefix, Real n, double degrees, double count, Real& i, Length length)
+{
+    const Real s = degrees / n;
+    i = forEachPointFrom(i, count, [&](Real k) {
+        const Real theta = ((s * k) * PI) / 180;
+        const Real value = length(theta);
+        out.point(prefix, k, value, "=");
+    });
+}
 
 }  // namespace tw

@@ -64,16 +64,25 @@ private:
 using Calculation = std::vector<std::string> (*)(const Inputs& in);
 
 // A counted loop over division points with a 4-byte real counter k that
-// starts at 0 and grows by 1 (stored) each pass: trunc(passCount) passes,
-// none below 1, at most MAX_PASSES.
+// starts at `start` and grows by 1 (stored) each pass: trunc(passCount)
+// passes, none below 1, at most MAX_PASSES. Returns the counter as the loop
+// leaves it, for a later loop that carries on counting.
 template <class Body>
-void forEachPoint(double passCount, Body body)
+Real forEachPointFrom(Real start, double passCount, Body body)
 {
-    Real k = 0;
+    Real k = start;
     for (int pass = 0, c = passes(passCount); pass < c; ++pass) {
         body(k);
         k = k + 1;
     }
+    return k;
+}
+
+// The same with the counter from 0.
+template <class Body>
+void forEachPoint(double passCount, Body body)
+{
+    forEachPointFrom(0, passCount, body);
 }
 
 // The same with a whole-number counter k from 0.

@@ -12,18 +12,6 @@ namespace {
 bool atAngle(double u, double a) { return near(u, a); }
 bool belowNinety(double u) { return ge(u, -TOL) && lt(u - 90, -TOL); }
 
-// Runs trunc(passCount) passes (capped) of a loop whose 4-byte real counter
-// goes on from `k`; returns the counter as the loop leaves it.
-template <class Body>
-Real countOn(Real k, double passCount, Body body)
-{
-    for (int pass = 0, c = passes(passCount); pass < c; ++pass) {
-        body(k);
-        k = k + 1;
-    }
-    return k;
-}
-
 // --- Cone through a cylinder ---------------------------------------------------
 
 // The angles of generator k of the cone (top circle radius r, apex H1 below
@@ -215,14 +203,14 @@ std::vector<std::string> calculateEllipticConeBreechesTee(const Inputs& in)
     // then on to the far side (the whole generator between the circles).
     // The second run goes on with the same counter and step.
     s = 360 / n;
-    const Real next = countOn(0, n / 4 + 1, [&](Real k) {
+    const Real next = forEachPointFrom(0, n / 4 + 1, [&](Real k) {
         const double u = s * k;
         const BreechesPoint p = point(u);
         const double e = atAngle(u, 90) ? 0.0 : static_cast<double>(p.e);
         const Real f = (p.g - e) - p.l;
         out.point("所求的f(", k, f);
     });
-    countOn(next, n / 4, [&](Real k) {
+    forEachPointFrom(next, n / 4, [&](Real k) {
         const BreechesPoint p = point(s * k);
         const Real f = p.g - p.l;
         out.point("所求的f(", k, f);

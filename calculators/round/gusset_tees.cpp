@@ -18,8 +18,7 @@ void quarterOrdinates(ResultLines& out, const char* prefix, Real n, Real start, 
                       Value value)
 {
     const Real s = 360 / n;
-    Real k = start;
-    for (int pass = 0, c = passes(passCount); pass < c; ++pass) {
+    forEachPointFrom(start, passCount, [&](Real k) {
         const double u = s * k;
         if (ge(u, -TOL) && lt(u - 90, -TOL)) {
             const Real f = value(u);
@@ -27,8 +26,7 @@ void quarterOrdinates(ResultLines& out, const char* prefix, Real n, Real start, 
         } else if (le(std::fabs(u - 90), TOL)) {
             out.point(prefix, k, Real(0));
         }
-        k = k + 1;
-    }
+    });
 }
 
 // The usual quarter loop: k = 0 .. trunc(n/4 + 1) - 1.

@@ -19,27 +19,12 @@
 // = θ1 - asin(r / e) + π/2, so θ = θ1 - θ2 with θ2 = asin(D / 2e), and the
 // touching point is θ past the 90-degree division point, an arc D·θ/2 away.
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
 
 namespace {
-
-// One run of rows "prefix i=value", trunc(count) of them. The angle of a row
-// is θi = s·i·π/180 stored as a real, `length` gives the row's value, the
-// caller's counter i is raised by 1 (stored) after every row and the step s
-// is worked out again from n.
-template <class Length>
-void rows(ResultLines& out, const char* prefix, Real n, Real& s, double count, Real& i, Length length)
-{
-    forEachIndex(count, [&](int) {
-        const Real theta = ((s * i) * PI) / 180;
-        const Real value = length(theta);
-        out.point(prefix, i, value, "=");
-        i = i + 1;
-        s = 360 / n;
-    });
-}
 
 // The lines of the touching point from e and the width of the rectangle's
 // side (B, W or L): θ1, θ2 and θ in degrees; θ is returned, stored.
@@ -95,8 +80,8 @@ std::vector<std::string> calculateRoundTopObliqueRectangleBottom(const Inputs& i
     Real s = 360 / n;
     const Real q = 90 / s + 1;
     Real i = 0;
-    rows(out, "所求的a", n, s, q, i, fromA);
-    rows(out, "所求的b", n, s, q - 1, i, fromB);
+    angleRows(out, "所求的a", n, 360, q, i, fromA);
+    angleRows(out, "所求的b", n, 360, q - 1, i, fromB);
 
     const double phi = theta + HALF_PI;
     const Real as = fromA(phi);
@@ -128,11 +113,11 @@ std::vector<std::string> calculateRoundTopRectangleSideBottom(const Inputs& in)
     Real s = 360 / n;
     const Real q = 90 / s + 1;
     Real i = 0;
-    rows(out, "所求的a", n, s, q, i, [&](double t) {
+    angleRows(out, "所求的a", n, 360, q, i, [&](double t) {
         return std::sqrt(sq(L - (D / 2) * std::cos(t)) + sq(B / 2 - (D / 2) * std::sin(t)) + Ht * Ht);
     });
     i = i - 1;
-    rows(out, "所求的b", n, s, q, i, [&](double t) {
+    angleRows(out, "所求的b", n, 360, q, i, [&](double t) {
         return std::sqrt(sq(L - (D / 2) * std::cos(t)) + sq(B / 2 - (D / 2) * std::sin(t)) + sq(Hb + Ht));
     });
     return out.take();
@@ -182,8 +167,8 @@ std::vector<std::string> calculateObliqueRectangleTopRoundSideBottom(const Input
     Real s = 360 / n;
     const Real q = 90 / s + 1;
     Real i = 0;
-    rows(out, "所求的a", n, s, q, i, fromA);
-    rows(out, "所求的b", n, s, q - 1, i, fromB);
+    angleRows(out, "所求的a", n, 360, q, i, fromA);
+    angleRows(out, "所求的b", n, 360, q - 1, i, fromB);
 
     const double phi = theta + HALF_PI;
     const Real as = fromA(phi);
@@ -235,8 +220,8 @@ std::vector<std::string> calculateObliqueRoundTopSquareBottom(const Inputs& in)
     Real s = 360 / n;
     const Real q = 90 / s + 1;
     Real i = 0;
-    rows(out, "所求的a", n, s, q, i, fromA);
-    rows(out, "所求的b", n, s, q - 1, i, fromB);
+    angleRows(out, "所求的a", n, 360, q, i, fromA);
+    angleRows(out, "所求的b", n, 360, q - 1, i, fromB);
 
     const Real as = fromA(phi);
     out.named("所求的as=", as);

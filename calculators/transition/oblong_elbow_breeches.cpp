@@ -23,12 +23,8 @@ namespace {
 template <class Row>
 void divisionRows(Real n, double degrees, double bound, Real& i, Row row)
 {
-    Real s = degrees / n;
-    forEachIndex(bound, [&](int) {
-        row(s, i);
-        i = i + 1;
-        s = degrees / n;
-    });
+    const Real s = degrees / n;
+    i = forEachPointFrom(i, bound, [&](Real k) { row(s, k); });
 }
 
 

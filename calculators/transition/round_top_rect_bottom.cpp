@@ -6,6 +6,7 @@
 // a corner of the rectangle to every division point of the quarter that faces
 // that corner, the arc m between two points and the flat triangle's height.
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -22,15 +23,9 @@ template <class Length>
 void quarterRows(ResultLines& out, const char* prefix, Real n, double degrees, double extra, Real& i,
                  Length length)
 {
-    Real s = degrees / n;
+    const Real s = degrees / n;
     const Real q = 90 / s + extra;
-    forEachIndex(q, [&](int) {
-        const Real theta = ((s * i) * PI) / 180;
-        const Real value = length(theta);
-        out.point(prefix, i, value, "=");
-        i = i + 1;
-        s = degrees / n;
-    });
+    angleRows(out, prefix, n, degrees, q, i, length);
 }
 
 // Round top (diameter D) over a square bottom (side a), height H, plate

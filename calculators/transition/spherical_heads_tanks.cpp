@@ -10,18 +10,6 @@ namespace tw {
 
 namespace {
 
-// A counted loop whose 4-byte real counter k starts at `start` and grows by 1
-// (stored) each pass: trunc(passCount) passes, none below 1, capped.
-template <class Body>
-void forEachPointFrom(Real start, double passCount, Body body)
-{
-    Real k = start;
-    for (int pass = 0, c = passes(passCount); pass < c; ++pass) {
-        body(k);
-        k = k + 1;
-    }
-}
-
 // Hemispherical head of radius R: the plan's full circle is cut into n1 gores
 // of angle β, the front view's half circle into n arcs of length m. Point k of
 // a gore's centre line lies s·k from the pole on a parallel circle of radius

@@ -8,14 +8,6 @@ namespace tw {
 
 namespace {
 
-// A counted loop whose 4-byte real counter starts at 1 instead of 0:
-// trunc(passCount) passes with k = 1, 2, 3 …
-template <class Body>
-void forEachPointFromOne(double passCount, Body body)
-{
-    forEachPoint(passCount, [&](Real k) { body(Real(k + 1)); });
-}
-
 // Square pipe of side A standing on the axis of a cone of base radius R and
 // apex height H1. Each side face lies A/2 from the axis; the point of the
 // face seen at plan angle u from the face's middle lies r = A / (2·cos u)
@@ -55,10 +47,10 @@ std::vector<std::string> calculateSquarePipePerpendicularCone(const Inputs& in)
     // At the face's middle the general formula is 0/0; a(0) is written out.
     const Real a0 = H1 * (1 - A / (R * 2)) - B;
     out.named("所求的a(0)=", a0);
-    forEachPointFromOne(n, [&](Real k) { out.point("所求的a(", k, height(k)); });
+    forEachPointFrom(1, n, [&](Real k) { out.point("所求的a(", k, height(k)); });
     const Real f0 = slant(a0);
     out.named("所求的f(0)=", f0);
-    forEachPointFromOne(n, [&](Real k) { out.point("所求的f(", k, slant(height(k))); });
+    forEachPointFrom(1, n, [&](Real k) { out.point("所求的f(", k, slant(height(k))); });
     return out.take();
 }
 
