@@ -12,6 +12,14 @@ namespace tw {
 // s·i·π/180 evaluated left to right in double.
 inline double rowAngle(double s, double i) { return s * i * PI / 180; }
 
+// An angle held in radians, shown in degrees dividing first: (x / π)·180 as
+// a double.
+inline double shownInDegrees(double x) { return (x / PI) * 180; }
+
+// A division point where the cut curve of a cylinder crosses its base line
+// (90 or 270 degrees).
+inline bool onBaseLine(double u) { return near(u, 90) || near(u, 270); }
+
 // Sine and cosine of one angle (double), each held as a 4-byte real.
 struct StoredTrig {
     Real sin;

@@ -3,6 +3,7 @@
 // the true lengths needed to lay the faces out on flat plate; where a plate
 // thickness is given the sizes are reduced by it.
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -19,11 +20,6 @@ double halfOverCos30(double w)
     return (w / 2) / std::cos(PI_6);
 }
 
-// An angle line shows the stored angle in degrees, divided by π first.
-double degreesOf(Real theta)
-{
-    return theta / PI * 180;
-}
 
 // Regular triangular pyramid: the arc radius b of the development (the
 // lateral edge of the pyramid reduced by the plate thickness) and the
@@ -43,7 +39,7 @@ std::vector<std::string> calculateRegularTriangularPyramid(const Inputs& in)
     const Real a = W - L1 * std::cos(PI_6) * 2;
     const Real b = std::sqrt(L * L + H1 * H1);
     out.named("所求的R=", R);
-    out.named("所求的θ=", degreesOf(theta));
+    out.named("所求的θ=", shownInDegrees(theta));
     out.named("所求的H1=", H1);
     out.named("所求的L1=", L1);
     out.named("所求的L=", L);
@@ -110,7 +106,7 @@ std::vector<std::string> calculateSquareFrustum(const Inputs& in)
     out.named("所求的b=", b);
     out.named("所求的c=", c);
     out.named("所求的d=", d);
-    out.named("所求的θ=", degreesOf(theta));
+    out.named("所求的θ=", shownInDegrees(theta));
     return out.take();
 }
 

@@ -4,18 +4,12 @@
 #include <cmath>
 
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
 
 namespace {
-
-// An angle held in radians, shown in degrees: (x / π)·180 as a double.
-double shownInDegrees(Real x) { return (x / PI) * 180; }
-
-// A division point that lies where the cut curve of a cylinder crosses its
-// base line (90 or 270 degrees).
-bool onBaseLine(double u) { return near(u, 90) || near(u, 270); }
 
 // Three-piece offset bend of equal cylinders with parallel end mouths.
 // The developed length is taken at the middle of the wall; the ordinates of

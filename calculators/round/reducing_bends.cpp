@@ -4,17 +4,12 @@
 #include <cmath>
 
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
 
 namespace {
-
-// An angle held in radians, shown in degrees: (x / π)·180 as a double.
-double shownInDegrees(Real x) { return (x / PI) * 180; }
-
-// The cut curve of a cylinder crosses its base line at 90 and 270 degrees.
-bool onBaseLine(double u) { return near(u, 90) || near(u, 270); }
 
 // Input boxes, read in this order on both pages.
 struct BendInputs {

@@ -4,17 +4,15 @@
 #include <cmath>
 
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
 
 namespace {
 
-// Zero rows fall on the division points at 90 and 270 degrees (a quarter and
-// three quarters round) ...
-bool onQuarterPoint(double u) { return near(u, 90) || near(u, 270); }
-
-// ... or, for the widths across a pyramid face, at 0, 180 and 360 degrees,
+// Zero rows fall on the division points at 90 and 270 degrees (onBaseLine)
+// or, for the widths across a pyramid face, at 0, 180 and 360 degrees,
 // where the point lies on the pyramid's edge.
 bool onEdgePoint(double u) { return near(u, 0) || near(u, 180) || near(u, 360); }
 
@@ -52,7 +50,7 @@ std::vector<std::string> calculateCylinderPerpendicularPyramid(const Inputs& in)
     forEachPoint(n / 8 + 1, [&](Real k) {
         const double u = s * k;
         const Real f = ((H - h) + R * std::tan(rad(beta)) * std::cos(rad(u))) - H1;
-        if (onQuarterPoint(u))
+        if (onBaseLine(u))
             out.pointText("所求的f(", k, ")=0");
         else
             out.point("所求的f(", k, f);
@@ -210,7 +208,7 @@ std::vector<std::string> calculateCylinderObliquePyramid(const Inputs& in)
     forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
         const Real f = R * std::cos(rad(u)) * std::tan(rad(phi));
-        if (onQuarterPoint(u))
+        if (onBaseLine(u))
             out.pointText("所求的f(", k, ")=0");
         else
             out.point("所求的f(", k, f);
@@ -237,7 +235,7 @@ std::vector<std::string> calculateCylinderObliquePyramid(const Inputs& in)
     forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
         const Real b = R * std::cos(rad(u)) / std::cos(rad(phi));
-        if (onQuarterPoint(u))
+        if (onBaseLine(u))
             out.pointText("所求的b(", k, ")=0");
         else
             out.point("所求的b(", k, b);

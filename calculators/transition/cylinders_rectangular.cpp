@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -190,7 +191,7 @@ std::vector<std::string> calculateSquarePipePerpendicularCylinderTee(const Input
     const Real a = L - 2 * t;
     out.named("所求的a=", a);
     const Real beta = arcSin(a / D);
-    out.named("所求的β=", (beta / PI) * 180);
+    out.named("所求的β=", shownInDegrees(beta));
     const Real b = D * beta;
     out.named("所求的b=", b);
     const Real r = D / 2;

@@ -2,6 +2,7 @@
 // a cone, square pipe turned 45° on a cylinder, round pipe square or oblique
 // on a square prism laid on an edge, inverted pyramid on a cylinder).
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -72,9 +73,9 @@ std::vector<std::string> calculateTwisted45SquarePipeCylinderTee(const Inputs& i
     out.named("所求的R=", R);
     // β: R·sin β = L·0.707, the half diagonal.
     const Real beta = arcSin((L * 0.707) / R);
-    out.named("所求的β=", (beta / PI) * 180);
+    out.named("所求的β=", shownInDegrees(beta));
     const Real m = (beta * R * PI) / (n * 90);
-    out.named("所求的m=", (m / PI) * 180);
+    out.named("所求的m=", shownInDegrees(m));
     const Real h = H - R;
     out.named("所求的h=", h);
 
