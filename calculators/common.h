@@ -20,6 +20,38 @@ inline double shownInDegrees(double x) { return (x / PI) * 180; }
 // (90 or 270 degrees).
 inline bool onBaseLine(double u) { return near(u, 90) || near(u, 270); }
 
+// The division angle u lies in [0, 90) degrees.
+inline bool belowRightAngle(double u) { return ge(u, -TOL) && lt(u - 90, -TOL); }
+// The division angle u lies within the tolerance of 90 degrees.
+inline bool atRightAngle(double u) { return le(std::fabs(u - 90), TOL); }
+
+// Ordinates at the division points k = start, start + 1, ... (a 4-byte real
+// counter), one pass per trunc(passCount): "prefix k)=" value(u) stored, for
+// u = s·k below 90 degrees, and a stored 0 at 90; a point past 90 (s held as
+// a 4-byte real can step over it) gets no line. The step s = 360/n is set
+// afresh for every loop.
+template <class Value>
+void quarterOrdinates(ResultLines& out, const char* prefix, Real n, Real start, double passCount, Value value)
+{
+    const Real s = 360 / n;
+    forEachPointFrom(start, passCount, [&](Real k) {
+        const double u = s * k;
+        if (belowRightAngle(u)) {
+            const Real f = value(u);
+            out.point(prefix, k, f);
+        } else if (atRightAngle(u)) {
+            out.point(prefix, k, Real(0));
+        }
+    });
+}
+
+// The usual quarter loop: k = 0 .. trunc(n/4 + 1) - 1.
+template <class Value>
+void quarterOrdinates(ResultLines& out, const char* prefix, Real n, Value value)
+{
+    quarterOrdinates(out, prefix, n, 0, n / 4 + 1, value);
+}
+
 // Sine and cosine of one angle (double), each held as a 4-byte real.
 struct StoredTrig {
     Real sin;

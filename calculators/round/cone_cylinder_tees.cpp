@@ -2,6 +2,7 @@
 // cylinder at right angles, a breeches piece of two oblique cones, a cone
 // with a cylindrical branch at right angles).
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -10,7 +11,6 @@ namespace {
 
 // Point tests on the division angle u (degrees, double).
 bool atAngle(double u, double a) { return near(u, a); }
-bool belowNinety(double u) { return ge(u, -TOL) && lt(u - 90, -TOL); }
 
 // --- Cone through a cylinder ---------------------------------------------------
 
@@ -99,7 +99,7 @@ std::vector<std::string> calculatePerpendicularConeCylinderTee(const Inputs& in)
     s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
-        if (belowNinety(u)) {
+        if (belowRightAngle(u)) {
             const ConeThroughCylinderPoint p = point(u);
             const Real f = (std::tan(p.phi) * (r * std::cos(rad(u)) - R * std::sin(p.beta))) / std::sin(sigma);
             out.point("所求的f(", k, f);

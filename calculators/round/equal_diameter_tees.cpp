@@ -4,34 +4,12 @@
 // the developed length E, the division spacing m, the setting-out lengths
 // and the ordinates of the cut curves at the division points.
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
 
 namespace {
-
-// The division angle u = s·k lies in [0, 90) degrees.
-bool belowRightAngle(double u) { return ge(u, -TOL) && lt(u - 90, -TOL); }
-// The division angle u lies within the tolerance of 90 degrees.
-bool atRightAngle(double u) { return le(std::fabs(u - 90), TOL); }
-
-// Ordinates over a quarter of the circle: for k = 0 .. trunc(n/4 + 1) - 1,
-// "prefix k)=" value(u) below 90 degrees and a stored 0 at 90; a point past
-// 90 (s held as a 4-byte real can step over it) gets no line.
-template <class Value>
-void quarterOrdinates(ResultLines& out, const char* prefix, Real n, Value value)
-{
-    const Real s = 360 / n;
-    forEachPoint(n / 4 + 1, [&](Real k) {
-        const double u = s * k;
-        if (belowRightAngle(u)) {
-            const Real f = value(u);
-            out.point(prefix, k, f);
-        } else if (atRightAngle(u)) {
-            out.point(prefix, k, Real(0));
-        }
-    });
-}
 
 // Breeches tee: two legs I and III branch from the trunk II, each joint a
 // mitre whose plane leans 30 degrees from the pipe's cross-section. A plane

@@ -3,38 +3,12 @@
 // developed length E, the spacing m, the lengths and angles that set out the
 // gusset, and the ordinates of the pipes' and the gusset's cut curves.
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
 
 namespace {
-
-// Ordinates at the division points k = start, start + 1, ... (a 4-byte real
-// counter), one pass per trunc(passCount): "prefix k)=" value(u) for u = s·k
-// below 90 degrees and a stored 0 at 90; a point past 90 gets no line. The
-// step s = 360/n is set afresh for every loop.
-template <class Value>
-void quarterOrdinates(ResultLines& out, const char* prefix, Real n, Real start, double passCount,
-                      Value value)
-{
-    const Real s = 360 / n;
-    forEachPointFrom(start, passCount, [&](Real k) {
-        const double u = s * k;
-        if (ge(u, -TOL) && lt(u - 90, -TOL)) {
-            const Real f = value(u);
-            out.point(prefix, k, f);
-        } else if (le(std::fabs(u - 90), TOL)) {
-            out.point(prefix, k, Real(0));
-        }
-    });
-}
-
-// The usual quarter loop: k = 0 .. trunc(n/4 + 1) - 1.
-template <class Value>
-void quarterOrdinates(ResultLines& out, const char* prefix, Real n, Value value)
-{
-    quarterOrdinates(out, prefix, n, 0, n / 4 + 1, value);
-}
 
 // Vertical pipe standing on a horizontal one, a gusset between them with its
 // feet L1 apart: legs a (half of L1) and b (H - H1), the joint angles θ1 at
