@@ -54,7 +54,6 @@ public:
 
     void text(std::string line) { lines_.push_back(std::move(line)); }
 
-    const std::vector<std::string>& lines() const { return lines_; }
     std::vector<std::string> take() { return std::move(lines_); }
 
 private:

@@ -7,7 +7,7 @@ namespace tw {
 void ReportDataSource::reset(int rows, int columns)
 {
     rows_.assign(static_cast<std::size_t>(rows > 0 ? rows : 0), ReportRow{});
-    columns_ = columns > 0 ? columns : 1;
+    (void)columns;  // one column, whatever the call asks
 }
 
 void ReportDataSource::appendRows(int count)

@@ -49,7 +49,9 @@ public:
     // Empties the source and sets its size (rows, columns).
     void reset(int rows, int columns);
     void appendRows(int count);
-    void setGrid(int rows, int columns) { gridRows_ = rows; gridColumns_ = columns; }
+    // The grid call of the build; the report is always one column of rows,
+    // so nothing on paper depends on it.
+    void setGrid(int /*rows*/, int /*columns*/) {}
 
     // Ranges are 1-based: `count` rows from `row` (cells: rows x columns).
     void setRowSetting(int row, int count, int value);
@@ -60,7 +62,6 @@ public:
     void setText(int row, int column, const std::string& text);
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
-    int columnCount() const { return columns_; }
     const std::vector<ReportRow>& rows() const { return rows_; }
 
     // Hands out the source's current print settings as a new record, owned
@@ -75,8 +76,6 @@ private:
     void forRows(int row, int count, F f);
 
     std::vector<ReportRow> rows_;
-    int columns_ = 1;
-    int gridRows_ = 0, gridColumns_ = 0;
     bool building_ = false;
     PrintSettings settings_{2, 1, 200, 150, 200, 220, 6, 0, 0, 0, nullptr, 1, 0, 0, 0, 0, 0, 0, -1};
 };

@@ -25,7 +25,6 @@ int runApplication(int& argc, char** argv, const std::function<void(MainWindow&)
 
     QApplication app(argc, argv);
     installFontSubstitutions();
-    int code = 0;
     {
         MainWindow window;
         window.show();
@@ -33,7 +32,7 @@ int runApplication(int& argc, char** argv, const std::function<void(MainWindow&)
             started(window);
         app.exec();
     }
-    return code;
+    return 0;
 }
 
 void openCalculationWindow(int group, const NavigationState& navigation)

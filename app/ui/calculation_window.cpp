@@ -168,7 +168,6 @@ void PageTabs::addPage(QWidget* page, const QString& caption)
 
 int PageTabs::count() const { return stack_->count(); }
 int PageTabs::currentIndex() const { return stack_->currentIndex(); }
-QWidget* PageTabs::page(int index) const { return stack_->widget(index); }
 
 void PageTabs::setCurrentIndex(int index)
 {

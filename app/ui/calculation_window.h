@@ -57,7 +57,6 @@ public:
     int count() const;
     int currentIndex() const;
     void setCurrentIndex(int index);
-    QWidget* page(int index) const;
     QTabBar* tabBar() const { return bar_; }
 
 protected:
