@@ -69,7 +69,7 @@ TEST(AllPages, DescriptorsAreComplete)
         // The figure stays clear of the page's own controls.
         {
             const Rect f = figurePlace(p);
-            auto clear = [&f](const Rect& r) { return !(f.x < r.x + r.w && r.x < f.x + f.w && f.y < r.y + r.h && r.y < f.y + f.h); };
+            auto clear = [&f](const Rect& r) { return !f.intersects(r); };
             for (const InputPlace& in : inputPlaces(p))
                 EXPECT_TRUE(clear(in.box) && clear(in.label)) << p.caption;
             EXPECT_TRUE(clear(resultPlace(p))) << p.caption;
@@ -81,18 +81,15 @@ TEST(AllPages, DescriptorsAreComplete)
         for (const ExtraButton& e : windowLayout(p.group).extraButtons) {
             const Rect f = figurePlace(p);
             const Rect b{e.place.x - windowLayout(p.group).tabs.x, e.place.y - windowLayout(p.group).tabs.y, e.place.w, e.place.h};
-            EXPECT_FALSE(f.x < b.x + b.w && b.x < f.x + f.w && f.y < b.y + b.h && b.y < f.y + f.h) << p.caption;
+            EXPECT_FALSE(f.intersects(b)) << p.caption;
         }
         // Inputs of one page never overlap each other or the result list.
         const auto places = inputPlaces(p);
         const Rect list = resultPlace(p);
-        auto overlap = [](const Rect& a, const Rect& b) {
-            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-        };
         for (std::size_t i = 0; i < places.size(); ++i) {
-            EXPECT_FALSE(overlap(places[i].box, list)) << p.caption << " input " << i;
+            EXPECT_FALSE(places[i].box.intersects(list)) << p.caption << " input " << i;
             for (std::size_t j = i + 1; j < places.size(); ++j)
-                EXPECT_FALSE(overlap(places[i].box, places[j].box)) << p.caption << " inputs " << i << "," << j;
+                EXPECT_FALSE(places[i].box.intersects(places[j].box)) << p.caption << " inputs " << i << "," << j;
         }
     }
 }

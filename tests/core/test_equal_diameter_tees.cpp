@@ -14,6 +14,7 @@ using namespace tw;
 
 namespace {
 
+
 using Lines = std::vector<std::string>;
 
 Lines run(int item, const std::vector<std::string>& boxes)
@@ -24,11 +25,6 @@ Lines run(int item, const std::vector<std::string>& boxes)
 float valueOf(const std::string& line)
 {
     return static_cast<float>(std::stod(line.substr(line.rfind('=') + 1)));
-}
-
-bool overlap(const Rect& a, const Rect& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 struct Golden {
@@ -278,10 +274,10 @@ TEST(EqualDiameterTees, PagesOpenWithTheirInputsAndFigures)
         // Every box clear of the list and of the calculate and print buttons.
         const WindowLayout& w = windowLayout(ShapeGroup::CylinderConeBendBranch);
         for (const InputPlace& pl : inputPlaces(*p)) {
-            EXPECT_FALSE(overlap(pl.box, resultPlace(*p))) << row.caption;
-            EXPECT_FALSE(overlap(pl.box, buttonPlace(*p, 0))) << row.caption;
-            EXPECT_FALSE(overlap(pl.label, buttonPlace(*p, 0))) << row.caption;
-            EXPECT_FALSE(overlap(pl.box, w.printButton)) << row.caption;
+            EXPECT_FALSE(pl.box.intersects(resultPlace(*p))) << row.caption;
+            EXPECT_FALSE(pl.box.intersects(buttonPlace(*p, 0))) << row.caption;
+            EXPECT_FALSE(pl.label.intersects(buttonPlace(*p, 0))) << row.caption;
+            EXPECT_FALSE(pl.box.intersects(w.printButton)) << row.caption;
         }
     }
 }

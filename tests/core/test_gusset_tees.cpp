@@ -14,6 +14,7 @@ using namespace tw;
 
 namespace {
 
+
 using Lines = std::vector<std::string>;
 
 Lines run(int item, const std::vector<std::string>& boxes)
@@ -24,11 +25,6 @@ Lines run(int item, const std::vector<std::string>& boxes)
 double valueOf(const std::string& line)
 {
     return std::stod(line.substr(line.rfind('=') + 1));
-}
-
-bool overlap(const Rect& a, const Rect& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 struct Golden {
@@ -366,8 +362,8 @@ TEST(GussetTees, PagesOpenWithTheirInputsAndFigures)
         EXPECT_TRUE(std::filesystem::is_regular_file(std::string(TARNWICK_ASSETS_DIR) + "/" + p->figure))
             << p->figure;
         for (const InputPlace& pl : inputPlaces(*p)) {
-            EXPECT_FALSE(overlap(pl.box, resultPlace(*p))) << row.caption;
-            EXPECT_FALSE(overlap(pl.box, buttonPlace(*p, 0))) << row.caption;
+            EXPECT_FALSE(pl.box.intersects(resultPlace(*p))) << row.caption;
+            EXPECT_FALSE(pl.box.intersects(buttonPlace(*p, 0))) << row.caption;
         }
     }
 }
