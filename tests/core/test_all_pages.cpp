@@ -83,6 +83,15 @@ TEST(AllPages, DescriptorsAreComplete)
             const Rect b{e.place.x - windowLayout(p.group).tabs.x, e.place.y - windowLayout(p.group).tabs.y, e.place.w, e.place.h};
             EXPECT_FALSE(f.intersects(b)) << p.caption;
         }
+        // Inputs stay clear of the calculate buttons and the window's own buttons.
+        {
+            std::vector<Rect> buttons = {windowLayout(p.group).printButton};
+            for (std::size_t b = 0; b < p.buttons.size(); ++b)
+                buttons.push_back(buttonPlace(p, b));
+            for (const InputPlace& in : inputPlaces(p))
+                for (const Rect& b : buttons)
+                    EXPECT_FALSE(in.box.intersects(b) || in.label.intersects(b)) << p.caption;
+        }
         // Inputs of one page never overlap each other or the result list.
         const auto places = inputPlaces(p);
         const Rect list = resultPlace(p);

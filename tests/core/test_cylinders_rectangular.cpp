@@ -517,9 +517,6 @@ TEST(CylindersRectangular, Descriptors)
     };
     const std::vector<int> leftRows = {5, 4, 3, 5, 5};
     const WindowLayout& w = windowLayout(ShapeGroup::FlatCurvedIntersection);
-    auto overlap = [](const Rect& a, const Rect& b) {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    };
     for (int item = 0; item < 5; ++item) {
         const PageDescriptor* p = reg.find(7, item);
         ASSERT_NE(p, nullptr);
@@ -534,9 +531,9 @@ TEST(CylindersRectangular, Descriptors)
             EXPECT_EQ(in.column, static_cast<int>(i) < leftRows[item] ? 0 : 1) << item << " " << i;
             EXPECT_FALSE(in.whole);
             EXPECT_TRUE(in.prefill.empty());
-            EXPECT_FALSE(overlap(places[i].box, buttonPlace(*p, 0))) << item << " " << i;
-            EXPECT_FALSE(overlap(places[i].box, w.printButton)) << item << " " << i;
-            EXPECT_FALSE(overlap(places[i].label, places[i].box)) << item << " " << i;
+            EXPECT_FALSE(places[i].box.intersects(buttonPlace(*p, 0))) << item << " " << i;
+            EXPECT_FALSE(places[i].box.intersects(w.printButton)) << item << " " << i;
+            EXPECT_FALSE(places[i].label.intersects(places[i].box)) << item << " " << i;
         }
     }
 }

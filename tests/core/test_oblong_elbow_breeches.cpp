@@ -440,13 +440,10 @@ TEST(OblongElbowBreeches, Descriptors)
     // buttons and end above the result list; each label sits on its box's row.
     const PageDescriptor* elbow = reg.find(8, 10);
     const WindowLayout& w = windowLayout(ShapeGroup::RoundToRectangle);
-    auto overlap = [](const Rect& a, const Rect& b) {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    };
     for (const InputPlace& pl : inputPlaces(*elbow)) {
-        EXPECT_FALSE(overlap(pl.box, buttonPlace(*elbow, 0)));
-        EXPECT_FALSE(overlap(pl.box, w.printButton));
-        EXPECT_FALSE(overlap(pl.label, buttonPlace(*elbow, 0)));
+        EXPECT_FALSE(pl.box.intersects(buttonPlace(*elbow, 0)));
+        EXPECT_FALSE(pl.box.intersects(w.printButton));
+        EXPECT_FALSE(pl.label.intersects(buttonPlace(*elbow, 0)));
         EXPECT_LE(pl.box.y + pl.box.h, resultPlace(*elbow).y);
         EXPECT_EQ(pl.label.y, pl.box.y);
         EXPECT_EQ(pl.label.x + pl.label.w, pl.box.x);
