@@ -6,6 +6,8 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev
+    clang libclang-rt-14-dev
+    qt6-translations-l10n
     fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-wqy-microhei
     poppler-utils
 )
