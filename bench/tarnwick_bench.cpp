@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -48,6 +49,7 @@
 #include "catalogue.h"
 #include "catalogue_menu.h"
 #include "main_window.h"
+#include "manual_pages.h"
 #include "manual_program.h"
 #include "manual_window.h"
 #include "quick_select.h"
@@ -266,12 +268,48 @@ int childManual(int argc, char** argv)
     std::_Exit(0);
 }
 
-int childBareManual(int argc, char** argv)
+// The manual's bare equivalents: an empty window of its size, or (`same`)
+// one that shows the same first page with plain widgets.
+int childBareManual(int argc, char** argv, bool same)
 {
     std::fesetenv(FE_DFL_ENV);
     QApplication app(argc, argv);
+    manual::installManualFonts();
     QWidget w;
     w.setGeometry(50, 50, 445, 475);
+    if (same) {
+        const auto& topics = manual::manualTopics();
+        QFont heading(QStringLiteral("宋体"));
+        heading.setPixelSize(20);
+        heading.setBold(true);
+        auto* label = new QLabel(QStringLiteral("钣金展开系统使用手册"), &w);
+        label->setFont(heading);
+        label->setGeometry(1, 0, 439, 32);
+        auto* tree = new QTreeWidget(&w);
+        tree->setGeometry(0, 33, 168, 415);
+        tree->setHeaderHidden(true);
+        QTreeWidgetItem* top = nullptr;
+        for (const auto& t : topics) {
+            if (t.level == 1)
+                top = new QTreeWidgetItem(tree, QStringList{QString::fromUtf8(t.node)});
+            else
+                new QTreeWidgetItem(top, QStringList{QString::fromUtf8(t.node)});
+        }
+        tree->expandAll();
+        QFont titleFont(QStringLiteral("宋体"));
+        titleFont.setPixelSize(19);
+        titleFont.setBold(true);
+        auto* title = new QTextEdit(&w);
+        title->setFont(titleFont);
+        title->setPlainText(QString::fromUtf8(topics[0].title));
+        title->setGeometry(168, 33, 271, 48);
+        QFont textFont(QStringLiteral("宋体"));
+        textFont.setPixelSize(14);
+        auto* text = new QTextEdit(&w);
+        text->setFont(textFont);
+        text->setPlainText(QString::fromUtf8(topics[0].text));
+        text->setGeometry(168, 80, 271, 368);
+    }
     w.show();
     waitForPaint(&w);
     report("frame", monotonicMs());
@@ -373,7 +411,9 @@ int runChild(int argc, char** argv, const std::string& what)
     if (what == "manual")
         return childManual(argc, argv);
     if (what == "bare-manual")
-        return childBareManual(argc, argv);
+        return childBareManual(argc, argv, false);
+    if (what == "plain-manual")
+        return childBareManual(argc, argv, true);
     if (what == "rss")
         return childRss(argc, argv, false);
     if (what == "bare-rss")
@@ -698,26 +738,34 @@ int main(int argc, char** argv)
     // The 23-page window and the others.
     std::vector<double> unusedRss;
     const auto calcCold = coldRow("calc4", "bare-calc4", unusedRss);
+    // Warm: the same window opened again, one run after the other (the first
+    // opening of each window in this process is not counted).
     std::map<int, std::vector<double>> calcWarm;
     std::vector<double> dialogWarm;
-    for (int r = 0; r < runs; ++r) {
-        for (int g = 0; g < GROUP_COUNT; ++g) {
-            NavigationState nav{g, 0};
+    for (int g = 0; g < GROUP_COUNT; ++g) {
+        NavigationState nav{g, 0};
+        for (int r = 0; r <= runs; ++r) {
             CalculationWindow* w = nullptr;
-            calcWarm[g].push_back(timeToFirstPaint([&]() -> QWidget* {
+            const double t = timeToFirstPaint([&]() -> QWidget* {
                 w = new CalculationWindow(static_cast<ShapeGroup>(g), nav);
                 w->show();
                 return w;
-            }));
+            });
+            if (r > 0)
+                calcWarm[g].push_back(t);
             delete w;
             settle();
         }
+    }
+    for (int r = 0; r <= runs; ++r) {
         QWidget* d = nullptr;
-        dialogWarm.push_back(timeToFirstPaint([&]() -> QWidget* {
+        const double t = timeToFirstPaint([&]() -> QWidget* {
             d = emptyDialog(951, 684);
             d->show();
             return d;
-        }));
+        });
+        if (r > 0)
+            dialogWarm.push_back(t);
         delete d;
         settle();
     }
@@ -743,6 +791,7 @@ int main(int argc, char** argv)
     listRow(kList70006, quick ? 1 : std::max(3, runs / 2));
 
     startRow("manual, start to first frame", "manual", "bare-manual", "<= 1.15 x");
+    startRow("manual, start to first frame, beside the same first page in plain widgets", "manual", "plain-manual", "-");
 
     std::vector<double> allRss;
     for (int r = 0; r < std::min(runs, 5); ++r)
