@@ -64,13 +64,15 @@ std::vector<std::string> calculateCylinderPerpendicularPyramid(const Inputs& in)
     out.named("所求的H3＝", H3);
 
     // The hole in a face: half-widths a across the face, distances b from the
-    // low point of the hole towards the apex.
+    // low point of the hole towards the apex. The horizontal run R(1 − cos u)
+    // from the low point rises with the face, so along its fall line it is
+    // the run over cos β.
     forEachPoint(n / 8 + 1, [&](Real k) {
         const Real a = R * std::sin(rad(s * k));
         out.point("所求的a(", k, a);
     });
     forEachPoint(n / 8 + 1, [&](Real k) {
-        const Real b = (R / std::sin(rad(beta))) * (1 - std::cos(rad(s * k)));
+        const Real b = (R / std::cos(rad(beta))) * (1 - std::cos(rad(s * k)));
         out.point("所求的b(", k, b);
     });
     return out.take();
