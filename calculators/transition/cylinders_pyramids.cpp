@@ -268,7 +268,9 @@ std::vector<std::string> calculateRectangularPipeTransverseRightCone(const Input
     out.named("所求的H＝", H);
     const Real R0 = std::sqrt(H * H + sq(D / 2 - t));
     out.named("所求的R0＝", R0);
-    const Real phi = ((D - t) * 90) / R0;
+    // Half the cone laid out: the half circumference π(D/2 − t) of the same
+    // layer on the slant R0, in degrees.
+    const Real phi = ((D / 2 - t) * 180) / R0;
     out.named("所求的φ＝", phi);
     const Real c1 = (R0 * H1) / H;
     out.named("所求的c1＝", c1);

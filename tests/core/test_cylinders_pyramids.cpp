@@ -375,11 +375,35 @@ const std::vector<GoldenCase> kCases = {
       "所求的b＝200",
       "所求的r1＝133.33333",
       "所求的r2＝166.66667"}},
+    {"t = 4: the cone worked on D/2 − t = 296 throughout, φ = 180/√17 as with t = 0", 14,
+     {"600", "300", "200", "200", "200", "300", "400", "4"},
+     {"所求的H＝1184",
+      "所求的R0＝1220.4392",
+      "所求的φ＝43.656414",
+      "所求的c1＝206.15527",
+      "所求的c2＝206.15527",
+      "所求的c3＝206.15527",
+      "所求的a＝192",
+      "所求的b＝392",
+      "所求的r1＝196",
+      "所求的r2＝246"}},
+    {"the same member with t = 0", 14,
+     {"600", "300", "200", "200", "200", "300", "400", "0"},
+     {"所求的H＝1200",
+      "所求的R0＝1236.9316",
+      "所求的φ＝43.656414",
+      "所求的c1＝206.15527",
+      "所求的c2＝206.15527",
+      "所求的c3＝206.15527",
+      "所求的a＝200",
+      "所求的b＝400",
+      "所求的r1＝200",
+      "所求的r2＝250"}},
     {"H3 = 0: the radius r1 at the top of the pipe is the top radius d/2 − t", 14,
      {"400", "200", "100", "200", "0", "999", "300", "10"},
      {"所求的H＝570",
       "所求的R0＝600.83276",
-      "所求的φ＝58.41892",
+      "所求的φ＝56.920998",
       "所求的c1＝105.409256",
       "所求的c2＝210.81851",
       "所求的c3＝0",
@@ -515,6 +539,32 @@ TEST(CylindersMeetingPyramids, HoleOutlineLiesOnTheInclinedFace)
             EXPECT_NEAR(valueOf(lines[a]), across, 1e-4 * R) << lines[a] << " β " << m.beta;
             EXPECT_NEAR(valueOf(lines[b]), up, 1e-4 * R) << lines[b] << " β " << m.beta;
         }
+    }
+}
+
+TEST(CylindersMeetingPyramids, HalfConeSectorSpansHalfTheBaseCircle)
+{
+    // The half cone's development is a sector of radius R0 whose arc, φ in
+    // degrees, is half the circumference of the same layer's base circle,
+    // π(D/2 − t); it depends only on the cone's slope, so a thicker plate of
+    // the same cone leaves φ as it is.
+    const PageRegistry& reg = PageRegistry::instance();
+    struct Member {
+        const char *D, *d, *H1, *H2, *H3, *t;
+    };
+    for (const Member m : {Member{"600", "300", "200", "200", "200", "4"}, Member{"600", "300", "200", "200", "200", "0"},
+                           Member{"900", "350", "120", "240", "180", "8"}, Member{"400", "200", "100", "200", "0", "10"},
+                           Member{"1200", "200", "300", "150", "50", "12"}}) {
+        const auto lines = reg.run(7, 14, 0, {m.D, m.d, m.H1, m.H2, m.H3, "300", "400", m.t});
+        ASSERT_EQ(lines.size(), 10u);
+        const double inner = std::stod(m.D) / 2 - std::stod(m.t);
+        const double R0 = valueOf(lines[1]);
+        const double phi = valueOf(lines[2]);
+        EXPECT_NEAR(phi * std::numbers::pi / 180 * R0, std::numbers::pi * inner, 1e-5 * inner) << lines[2] << " t " << m.t;
+        // The slope alone: sin of the half apex angle is (D − d) / (2 slant of the frustum).
+        const double frustum = std::stod(m.H1) + std::stod(m.H2) + std::stod(m.H3);
+        const double run = (std::stod(m.D) - std::stod(m.d)) / 2;
+        EXPECT_NEAR(phi, 180 * run / std::hypot(frustum, run), 1e-4) << lines[2] << " t " << m.t;
     }
 }
 
