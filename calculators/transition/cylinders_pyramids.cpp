@@ -64,13 +64,15 @@ std::vector<std::string> calculateCylinderPerpendicularPyramid(const Inputs& in)
     out.named("所求的H3＝", H3);
 
     // The hole in a face: half-widths a across the face, distances b from the
-    // low point of the hole towards the apex.
+    // low point of the hole towards the apex. The horizontal run R(1 − cos u)
+    // from the low point rises with the face, so along its fall line it is
+    // the run over cos β.
     forEachPoint(n / 8 + 1, [&](Real k) {
         const Real a = R * std::sin(rad(s * k));
         out.point("所求的a(", k, a);
     });
     forEachPoint(n / 8 + 1, [&](Real k) {
-        const Real b = (R / std::sin(rad(beta))) * (1 - std::cos(rad(s * k)));
+        const Real b = (R / std::cos(rad(beta))) * (1 - std::cos(rad(s * k)));
         out.point("所求的b(", k, b);
     });
     return out.take();
@@ -266,7 +268,9 @@ std::vector<std::string> calculateRectangularPipeTransverseRightCone(const Input
     out.named("所求的H＝", H);
     const Real R0 = std::sqrt(H * H + sq(D / 2 - t));
     out.named("所求的R0＝", R0);
-    const Real phi = ((D - t) * 90) / R0;
+    // Half the cone laid out: the half circumference π(D/2 − t) of the same
+    // layer on the slant R0, in degrees.
+    const Real phi = ((D / 2 - t) * 180) / R0;
     out.named("所求的φ＝", phi);
     const Real c1 = (R0 * H1) / H;
     out.named("所求的c1＝", c1);

@@ -38,7 +38,9 @@ std::vector<std::string> calculateOblongTopRoundBottom(const Inputs& in)
     ResultLines out;
     const Real L1 = L / 2 * (D / (D - R * 2) - 1);
     out.named("所求的L1＝", L1);
-    const Real H1 = H * ((L + L1 * 2) - D) / ((L - D) + R * 2);
+    // Apex height by similar triangles: the cone narrows from D/2 at the
+    // bottom to R at the height H, to nothing at H1. It does not depend on L.
+    const Real H1 = (H * D) / (D - R * 2);
     out.named("所求的H1＝", H1);
     const Real m = D * PI / n;
     out.named("所求的m＝", m);
