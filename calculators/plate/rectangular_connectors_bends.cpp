@@ -30,7 +30,8 @@ InputField sixthLeftRow(const char* label)
 // Three-piece offset connector of the section L1 by W: upright top and
 // bottom pieces joined by an inclined middle piece, developed as one strip
 // of the widths c, d, c, d. b is the top piece's height H4 less the fall of
-// the inclined joint, (H4 - H1)/L1 per unit of length, over 2t.
+// the inclined joint, (H4 - H1)/L1 per unit of length, over 2t; a is the
+// bottom piece's height H6 (standing under H4) plus that same fall.
 std::vector<std::string> calculateThreePieceRectangularConnector(const Inputs& in)
 {
     const Real L1 = in.real(0);
@@ -48,10 +49,11 @@ std::vector<std::string> calculateThreePieceRectangularConnector(const Inputs& i
 
     ResultLines out;
     // Top and bottom pieces both stand upright, so the two joints bisect
-    // equal and opposite turns and are parallel: the bottom joint falls
-    // across L1 by the same H4 - H1 as the top one (H6 - H3 = H4 - H1), and
-    // the bottom piece's height 2t in from H6 is reduced as b is from H4.
-    const Real a = H6 - ((t * (H4 - H1)) * 2) / L1;
+    // equal and opposite turns and are parallel: both lie lower on the H4
+    // side, by H4 - H1 across L1. The top piece hangs from its level top, so
+    // 2t in from H4 it is shorter by the fall; the bottom piece stands on its
+    // level base, so 2t in from H6 it is taller by the same fall.
+    const Real a = H6 + ((t * (H4 - H1)) * 2) / L1;
     const Real b = H4 - ((t * (H4 - H1)) * 2) / L1;
     const Real c = L1 - t * 2;
     const Real d = W - t * 2;
@@ -237,7 +239,10 @@ std::vector<std::string> calculateFourPieceTaperedRightAngleBend(const Inputs& i
     const Real b2 = a1 / 2 + a * 3;
     const Real b3 = a1 / 2 + a * 5;
     const Real B = R * std::tan(PI_12);
-    const Real alpha = std::atan((B * 12) / a2);
+    // The straightened bend is a frustum 6B long whose side runs across by
+    // (a2 - a1)/2: α is that side's angle to the end face, a right angle
+    // without taper and obtuse where the section narrows towards a2.
+    const Real alpha = std::atan2(B * 12, a2 - a1);
     const Real D = std::sqrt(sq(a2 - a1) / 4 + (B * B) * 36);
     const Real c4 = ((R - a2 / 2) * std::sin(PI_12)) / std::sin(alpha - PI_12);
     const Real d4 = ((R + a2 / 2) * std::sin(PI_12)) / std::sin(ELEVEN_PI_12 - alpha);

@@ -116,7 +116,9 @@ std::vector<std::string> calculateSquareBreechesTee(const Inputs& in)
 }
 
 // Breeches tee with rectangular mouths: as the square one, with the whole
-// height H1 and the crotch H2 below the top mouth.
+// height H1 and the crotch H2 below the top mouth. The front and back plates
+// narrow the depth evenly from a to b over H1, so at the crotch level A, where
+// the inner plates meet them, it is a less 2B, the narrowing over H1 - A.
 std::vector<std::string> calculateRectangularBreechesTee(const Inputs& in)
 {
     const Real L1 = in.real(0);
@@ -135,7 +137,7 @@ std::vector<std::string> calculateRectangularBreechesTee(const Inputs& in)
     const Real d2 = std::sqrt((L3 * L3) / 4 + sq(H1 - H2));
     const Real d3 = std::sqrt(sq(H1 - A) + B * B);
     const Real d4 = std::sqrt(A * A + sq((a - b) - B * 2) / 4);
-    const Real c = b + B * 2;
+    const Real c = a - B * 2;
     const Real e = std::sqrt(d4 * d4 + sq(L3 / 2 + T));
     const Real f = std::sqrt(sq(a - b) / 4 + d1 * d1);
     out.named("所求的a=", a);

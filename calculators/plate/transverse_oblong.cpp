@@ -49,7 +49,9 @@ std::vector<std::string> calculateTwoPieceTransverseArchedBend(const Inputs& in)
     ResultLines out;
     const Real E = (r + t / 2) * PI;
     const Real m = E / N;
-    const Real L1 = L - r * std::tan(rad(a / 2));
+    // The throat edge of the development, the cut's first ordinate: set out
+    // on the outer radius r + t like the rest of the throat half.
+    const Real L1 = L - (r + t) * std::tan(rad(a / 2));
     out.named("所求的E=", E);
     out.named("所求的m=", m);
     out.named("所求的L1=", L1);
