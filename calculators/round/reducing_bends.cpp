@@ -122,7 +122,7 @@ void coneLines(ResultLines& out, const ConeAndFirstJoint& c, Real n3, SecondJoin
     forEachPoint(n3 / 2 + 1, [&](Real k) {
         const double u = s3 * k;
         const Real cl = toFirstJoint(u);
-        const Real dl = secondJoint(u) - cl;
+        const double dl = secondJoint(u) - cl;  // not stored: the line shows the double
         out.point("所求的d(", k, dl);
     });
 }
@@ -197,10 +197,13 @@ std::vector<std::string> calculateThreePieceRightAngleReducingBend(const Inputs&
     out.named("所求的h3=", h3);
     out.named("所求的El=", c.El);
     out.named("所求的m1=", c.m1);
-    // Both cylinders lean (π − λ) − β at their joints, taken in double.
-    const double lean = (PI - c.lambda) - c.beta;
-    cylinderOrdinates(out, "所求的f(", c.R, v.n1, lean);
-    cylinderOrdinates(out, "所求的g(", c.r, v.n2, lean);
+    // The upright cylinder meets the cone at the first joint, which leans
+    // (π − λ) − β; the level one at the second joint, which leans
+    // (π − λx) − q. Both taken in double.
+    const double uprightLean = (PI - c.lambda) - c.beta;
+    const double levelLean = (PI - lambdaX) - q;
+    cylinderOrdinates(out, "所求的f(", c.R, v.n1, uprightLean);
+    cylinderOrdinates(out, "所求的g(", c.r, v.n2, levelLean);
     out.named("所求的E2=", c.E2);
     out.named("所求的m2=", c.m2);
     out.named("所求的R0=", c.R0);

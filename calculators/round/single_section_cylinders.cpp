@@ -44,8 +44,8 @@ std::vector<std::string> calculateObliqueCutCylinder(const Inputs& in)
 }
 
 // Oblique-cut elliptic pipe: the chords of one quarter of the ellipse (axes
-// d1, d2), their fourfold sum as the developed length, and the ordinates of
-// the cut at the division points.
+// d1, d2), the developed length L as the perimeter of the polygon through the
+// division points, and the ordinates of the cut at the division points.
 std::vector<std::string> calculateObliqueCutEllipticCylinder(const Inputs& in)
 {
     const Real d1 = in.real(0);
@@ -57,15 +57,32 @@ std::vector<std::string> calculateObliqueCutEllipticCylinder(const Inputs& in)
 
     ResultLines out;
     Real s = 360 / n;
-    Real sum = 0;
-    forEachPoint(n / 4, [&](Real k) {
+    // Chord of the ellipse between division points k and k + 1, the points
+    // being (d1/2·cos, d2/2·sin) of the division angle.
+    auto chord = [&](Real k) {
         const Real dc = std::cos(rad(s * (k + 1))) - std::cos(rad(s * k));
         const Real de = std::sin(rad(s * (k + 1))) - std::sin(rad(s * k));
         const Real l = std::sqrt(sq(d1 / 2) * sq(dc) + sq(d2 / 2) * sq(de));
-        out.point("所求的l(", k, l);
-        sum = sum + l;
-    });
-    out.named("所求的L=", sum * 4.0);
+        return l;
+    };
+    const double quarters = n / 4;
+    if (quarters == intPart(quarters)) {
+        // Whole chords per quarter: the quarter's chords, four times over.
+        Real sum = 0;
+        forEachPoint(quarters, [&](Real k) {
+            const Real l = chord(k);
+            out.point("所求的l(", k, l);
+            sum = sum + l;
+        });
+        out.named("所求的L=", sum * 4.0);
+    } else {
+        // No division point on 90°: one more line for the chord across it,
+        // and L adds every chord of the polygon, each stored, in double.
+        forEachPoint(quarters + 1, [&](Real k) { out.point("所求的l(", k, chord(k)); });
+        double perimeter = 0;
+        forEachPoint(n, [&](Real k) { perimeter += chord(k); });
+        out.named("所求的L=", perimeter);
+    }
 
     s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {

@@ -174,7 +174,9 @@ std::vector<std::string> calculateYConeCylinderTee(const Inputs& in)
     forEachPoint(n / 2 + 1, [&](Real i) {
         const double u = s * i;
         if (upTo(u, as)) {
-            const Real f = (R * std::fabs(std::cos(rad(u)))) * std::tan(HALF_PI - rad(beta)) + k * std::cos(rad(beta));
+            // One plane from u = 0 to the ridge at as: past 90° its ordinate
+            // keeps falling with the signed cos u, down to 0 at as.
+            const Real f = (R * std::cos(rad(u))) * std::tan(HALF_PI - rad(beta)) + k * std::cos(rad(beta));
             out.point("所求的f(", i, f);
         } else if (pastUpTo180(u, as)) {
             const Real f = (R * std::fabs(std::cos(rad(u))) - k * std::sin(rad(beta))) * std::tan(rad(beta) - j.lambda);
