@@ -170,10 +170,12 @@ std::vector<std::string> calculateRoundTopRectangleBottomTwoPieceElbow(const Inp
                                          std::sin(t1));
         out.point("所求的m1(", k, m1);
     });
-    // The cut from the split point φ over the span θ of s, to the point at 90°.
+    // The cut from the split point φ over the span θ of s, to the point at 90°;
+    // like s it is negative where the split lies past 90° (θ < 0).
     const double spanEnd = phi + theta;
-    const Real s1 = inclinedCutChord(D / 2, std::cos(rad(beta)), std::cos(phi), std::sin(phi), std::cos(spanEnd),
-                                     std::sin(spanEnd));
+    const Real chordS = inclinedCutChord(D / 2, std::cos(rad(beta)), std::cos(phi), std::sin(phi),
+                                         std::cos(spanEnd), std::sin(spanEnd));
+    const Real s1 = lt(theta, 0) ? Real(-chordS) : chordS;
     out.named("所求的s1=", s1);
     // The flat triangle on the near short side, apex at point 0 of the cut
     // (r, 0, H2 - r·tan β): its height over the side, √(a0² - (W/2)²).

@@ -85,7 +85,7 @@ const std::vector<GoldenCase> kCases = {
      "and the split point (288, 384) lie on the cut's tangent, so fs = r·cos φ = −84; "
      "as = √(16² + 112² + 384²); H1 is read and not used; the apex of the flat triangle on the near side, "
      "point 0, lies at the height 300 − 300·tan 45° = 0, so h = r + L1 = 400 and h² + 400² = a0²; the steps "
-     "m1(0)..m1(7) from 0° to 180° mirror about 90°; s1, the chord of the cut back from φ to 90°, is "
+     "m1(0)..m1(7) from 0° to 180° mirror about 90°; s1, the chord of the cut back from φ to 90°, signed as s, is −"
      "300·√((0.28/cos 45°)² + 0.04²)",
      10, {"600", "800", "500", "100", "16", "999", "300", "45"},
      {"所求的L2＝300",
@@ -110,7 +110,7 @@ const std::vector<GoldenCase> kCases = {
       "所求的m1(5)=152.23087",
       "所求的m1(6)=133.90599",
       "所求的m1(7)=119.260994",
-      "所求的s1=119.39849",
+      "所求的s1=-119.39849",
       "所求的h=400",
       "所求的a0=565.6854",
       "所求的a1=473.40283",
@@ -228,7 +228,7 @@ const std::vector<GoldenCase> kCases = {
       "所求的as=331.66248",
       "所求的bs=678.233"}},
     {"D > 2e: arcSin gives θ1 = 0, φ = 143.13°, n = 8: a0..a3 (to 135°) and the one row b4 at 180°, "
-     "four steps; s1 = 1000·√((0.8/cos 45°)² + 0.4²) = 1200", 10,
+     "four steps; s1 = −1000·√((0.8/cos 45°)² + 0.4²) = −1200 (signed as s)", 10,
      {"2000", "800", "500", "100", "8", "999", "300", "45"},
      {"所求的L2＝300",
       "所求的e＝500",
@@ -246,7 +246,7 @@ const std::vector<GoldenCase> kCases = {
       "所求的m1(1)=1042.0107",
       "所求的m1(2)=1042.0107",
       "所求的m1(3)=819.49554",
-      "所求的s1=1200",
+      "所求的s1=-1200",
       "所求的h=1303.8405",
       "所求的a0=1363.8181",
       "所求的a1=954.7103",
@@ -268,7 +268,7 @@ const std::vector<GoldenCase> kCases = {
       "所求的s＝-85.1382328745615",
       "所求的f0=0",
       "所求的fs=-83.99999",
-      "所求的s1=119.39849",
+      "所求的s1=-119.39849",
       "所求的h=400",
       "所求的a0=nan",
       "所求的as=400.31985",
@@ -284,7 +284,7 @@ const std::vector<GoldenCase> kCases = {
       "所求的m＝-235.61945",
       "所求的s＝-85.1382328745615",
       "所求的fs=-83.99999",
-      "所求的s1=119.39849",
+      "所求的s1=-119.39849",
       "所求的h=400",
       "所求的as=400.31985",
       "所求的bs=652.8828"}},
@@ -304,7 +304,7 @@ const std::vector<GoldenCase> kCases = {
       "所求的fs=-4419742597120",
       "所求的m1(0)=6682021724160",
       "所求的m1(1)=6.682021e+12",
-      "所求的s1=4.419742e+12",
+      "所求的s1=-4.419742e+12",
       "所求的h=6682021724160",
       "所求的a0=6682021724160",
       "所求的a1=292380.5",
@@ -374,7 +374,7 @@ const std::vector<GoldenCase> kCases = {
       "所求的m1(5)=86.562",
       "所求的m1(6)=81.95226",
       "所求的m1(7)=78.52961",
-      "所求的s1=13.228023",
+      "所求的s1=-13.228023",
       "所求的h=630.76404",
       "所求的a0=678.50073",
       "所求的a1=647.9178",
@@ -697,7 +697,8 @@ TEST(OblongElbowBreeches, ElbowStepsFollowTheCut)
 
         // s1 against the cut's arc from φ to 90°.
         const double theta = valueOf(lines, "所求的θ＝") * pi / 180;
-        const double s1 = valueOf(lines, "所求的s1=");
+        const double s1 = std::fabs(valueOf(lines, "所求的s1="));
+        if (theta < 0) EXPECT_LT(valueOf(lines, "所求的s1="), 0) << what;  // signed as s
         const double spanArc = cutArc(r, e.beta, pi / 2 - std::fabs(theta), pi / 2);
         EXPECT_LE(s1, spanArc + 1e-3) << what;
         EXPECT_GE(s1, spanArc * (1 - theta * theta / 8)) << what;
