@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,6 +57,36 @@ QIcon calculateIcon()
     icon.addFile(":/buttons/calculate_disabled.svg", QSize(32, 32), QIcon::Disabled);
     return icon;
 }
+
+// Enter (main or keypad) in an input box presses the calculate button of the
+// box's page (the first one where a page has two). Enter never reaches the
+// dialog's default-button handling, so it never prints or previews; a
+// focused push button that takes Enter itself has used it before this.
+class CalculateOnEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        QWidget* focus = static_cast<QWidget*>(watched)->focusWidget();
+        if (!qobject_cast<QLineEdit*>(focus))
+            return true;
+        for (QWidget* w = focus; w; w = w->parentWidget()) {
+            if (auto* page = qobject_cast<ShapePageWidget*>(w)) {
+                if (!page->calculateButtons().empty())
+                    page->calculateButtons().front()->click();
+                break;
+            }
+        }
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -212,11 +243,13 @@ CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& na
     print_ = new QPushButton(qs(w.printCaption), this);
     print_->setObjectName(qs(w.printName));
     print_->setGeometry(toQRect(w.printButton));
+    print_->setAutoDefault(false);
     connect(print_, &QPushButton::clicked, this, &CalculationWindow::printCurrentPage);
 
     for (const ExtraButton& e : w.extraButtons) {
         auto* b = new QPushButton(qs(e.caption), this);
         b->setGeometry(toQRect(e.place));
+        b->setAutoDefault(false);
         if (e.action == ExtraButton::Action::CloseWindow)
             connect(b, &QPushButton::clicked, this, &CalculationWindow::closeCalculationWindow);
         else
@@ -224,6 +257,7 @@ CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& na
         extras_.push_back(b);
     }
     print_->raise();
+    installEventFilter(new CalculateOnEnter(this));
 
     showCurrentShapePage(navigation);
 }
