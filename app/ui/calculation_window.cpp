@@ -24,26 +24,67 @@ namespace {
 
 QRect toQRect(const Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
 
-// A label longer than its place: a smaller face on one line, or, when even
-// that is too wide, two lines.
+// Whether `text` in `font`, wrapped at the label's width when `wrap`, lies
+// whole inside the label.
+bool textFits(const QLabel* label, const QString& text, const QFont& font, bool wrap = false)
+{
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (wrap ? int(Qt::TextWordWrap) : 0);
+    const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
+    return need.width() <= room.width() && need.height() <= room.height();
+}
+
+// `text` on two lines of nearly equal width, broken between two characters
+// but never inside a run of Latin letters and digits ("N1" stays whole).
+QString twoLines(const QString& text, const QFont& font)
+{
+    const QFontMetrics fm(font);
+    auto latin = [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); };
+    int best = -1, bestWidth = 0;
+    for (int i = 1; i < text.size(); ++i) {
+        if (latin(text[i - 1]) && latin(text[i]))
+            continue;
+        const int width = std::max(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i)));
+        if (best < 0 || width < bestWidth) {
+            best = i;
+            bestWidth = width;
+        }
+    }
+    return best < 0 ? text : text.left(best) + '\n' + text.mid(best);
+}
+
+// A label whose text does not fit its place: a smaller face on its own
+// lines; else the text on two even lines in a smaller face; else the
+// smallest face wrapped, with the whole text also as the label's tooltip.
 void fitLabel(QLabel* label)
 {
     const QString text = label->text();
-    if (text.contains('\n'))
-        return;
     QFont f = label->font();
-    if (QFontMetrics(f).horizontalAdvance(text) <= label->width())
+    if (textFits(label, text, f))
         return;
-    for (int px = 12; px >= 10; --px) {
+    for (int px = 11; px >= 10; --px) {
         f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(text) <= label->width()) {
+        if (textFits(label, text, f)) {
             label->setFont(f);
             return;
         }
     }
-    f.setPixelSize(qMax(9, label->height() / 2 - 1));
+    if (!text.contains('\n')) {
+        for (int px = 11; px >= 9; --px) {
+            f.setPixelSize(px);
+            const QString split = twoLines(text, f);
+            if (textFits(label, split, f)) {
+                label->setFont(f);
+                label->setText(split);
+                return;
+            }
+        }
+    }
+    f.setPixelSize(9);
     label->setFont(f);
     label->setWordWrap(true);
+    if (!textFits(label, text, f, true))
+        label->setToolTip(text);
 }
 
 // The elbow-and-tee window's picture calculate button: normal, hover/pressed
