@@ -25,6 +25,7 @@ int runApplication(int& argc, char** argv, const std::function<void(MainWindow&)
 
     QApplication app(argc, argv);
     installFontSubstitutions();
+    installQtTranslations();
     {
         MainWindow window;
         window.show();

@@ -267,6 +267,7 @@ CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& na
     setAttribute(Qt::WA_DeleteOnClose, false);
     setGeometry(w.design.x, w.design.y, w.design.w, w.design.h);
     setFixedSize(w.design.w, w.design.h);
+    keepOnScreen(this);
 
     tabs_ = new PageTabs(this);
     tabs_->setObjectName(qs(w.tabName));

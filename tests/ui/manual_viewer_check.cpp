@@ -1,8 +1,10 @@
 // The manual window: its frame and controls, picking a topic in the tree,
 // the faces its texts are drawn in, and the floating-point reset at start-up.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QRawFont>
 #include <QTabBar>
 #include <QTabWidget>
@@ -177,6 +179,15 @@ private slots:
             QVERIFY2(song.supportsCharacter(ch) || hei.supportsCharacter(ch),
                      qPrintable(QStringLiteral("no glyph for %1").arg(ch)));
         }
+    }
+
+    // Qt's own texts in the window (the text boxes' context menu, any
+    // standard button) are Chinese.
+    void qtTextsAreChinese()
+    {
+        QVERIFY(manual::installManualTranslations());
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
     }
 
     // Page 0 tells how this build is installed and removed.
