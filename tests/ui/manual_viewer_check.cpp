@@ -190,11 +190,13 @@ private slots:
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
     }
 
-    // Page 0 tells how this build is installed and removed.
+    // Page 0 tells how the program is built, installed, started and removed
+    // (the install check holds it to the files the install rule puts down).
     void installationSection()
     {
         const QString text = QString::fromUtf8(manual::manualTopics()[0].text);
-        for (const char* needle : {"软件的安装与卸载", "./run.sh", "./test.sh", "Tarnwick", "使用手册", "删除"})
+        for (const char* needle : {"软件的安装与卸载", "./run.sh", "cmake --install build --prefix ~/.local",
+                                   "~/.local/bin/Tarnwick", "应用程序菜单", "删除"})
             QVERIFY2(text.contains(QString::fromUtf8(needle)), needle);
     }
 
