@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMargins>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -48,9 +50,29 @@ QPoint placeWithin(const QRect& frame, const QRect& available)
             axis(frame.y(), frame.height(), available.y(), available.height())};
 }
 
+namespace {
+
+QMargins frameMargins(const QWidget* window)
+{
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
 void keepOnScreen(QWidget* window)
 {
-    const QRect frame = window->frameGeometry();
+    // A window not shown yet has no frame of its own: it will get the frame
+    // the window manager gives the windows already shown.
+    QMargins margins = frameMargins(window);
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (!margins.isNull())
+            break;
+        if (shown != window && shown->isVisible())
+            margins = frameMargins(shown);
+    }
+    const QRect frame = window->geometry().marginsAdded(margins);
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();

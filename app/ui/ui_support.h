@@ -24,7 +24,8 @@ bool installQtTranslations();
 // `available`: its own place where it fits; otherwise moved along each axis
 // just enough to fit, or to the area's top left edge where it is larger.
 QPoint placeWithin(const QRect& frame, const QRect& available);
-// Moves a top-level window by placeWithin on the screen it stands on.
+// Moves a top-level window by placeWithin on the screen it stands on, its
+// frame included (before it is shown, the frame of the windows shown).
 void keepOnScreen(QWidget* window);
 
 // A font by the program's name with a character height in pixels.
