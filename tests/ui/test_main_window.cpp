@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QScreen>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,7 +56,10 @@ QStringList clippedTexts(const QWidget* page)
                            .arg(label->text()).arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
     }
     for (const QPushButton* button : page->findChildren<QPushButton*>()) {
-        const int need = QFontMetrics(button->font()).horizontalAdvance(button->text()) + 6;
+        const QStyle* style = button->style();
+        const int need = QFontMetrics(button->font()).horizontalAdvance(button->text()) +
+                         style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                         2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
         if (need > button->width())
             clipped << QStringLiteral("button \"%1\" needs %2 in %3").arg(button->text()).arg(need).arg(button->width());
     }
