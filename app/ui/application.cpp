@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cfenv>
 #include <cstdlib>
 
@@ -25,6 +26,8 @@ int runApplication(int& argc, char** argv, const std::function<void(MainWindow&)
 
     QApplication app(argc, argv);
     installFontSubstitutions();
+    installQtTranslations();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnwick.svg")));
     {
         MainWindow window;
         window.show();

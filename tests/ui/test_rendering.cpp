@@ -45,7 +45,7 @@ private slots:
             QSvgRenderer r(assetPath(p.figure));
             QVERIFY2(r.isValid(), p.figure.c_str());
         }
-        for (const char* art : {"welcome.svg", "buttons/calculate_normal.svg", "buttons/calculate_active.svg",
+        for (const char* art : {"welcome.svg", "tarnwick.svg", "buttons/calculate_normal.svg", "buttons/calculate_active.svg",
                                 "buttons/calculate_disabled.svg", "toolbar/quick_select.svg", "toolbar/tools.svg",
                                 "toolbar/manual.svg", "toolbar/service.svg"}) {
             QSvgRenderer r(assetPath(art));
