@@ -4,16 +4,18 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numeric.h"
 
 namespace tw {
 
-// The page's input texts in screen order. A missing text reads as empty.
+// The page's input texts in screen order, held as a copy (a calculation
+// reads a handful of short texts). A missing text reads as empty.
 class Inputs {
 public:
-    explicit Inputs(const std::vector<std::string>& texts) : texts_(texts) {}
+    explicit Inputs(std::vector<std::string> texts) : texts_(std::move(texts)) {}
 
     const std::string& text(std::size_t i) const;
     // The box converted by the text-to-number conversion, as a double.
@@ -24,7 +26,7 @@ public:
     int whole(std::size_t i) const { return trunc32(number(i)); }
 
 private:
-    const std::vector<std::string>& texts_;
+    std::vector<std::string> texts_;
 };
 
 // The lines a calculation appends to its page's result list.

@@ -12,8 +12,10 @@
 
 #include "application.h"
 #include "calculation_window.h"
+#include "calculators/pages.h"
 #include "catalogue_menu.h"
 #include "main_window.h"
+#include "registry.h"
 #include "ui_support.h"
 
 using namespace tw;
@@ -222,6 +224,7 @@ int main(int argc, char** argv)
     // Every layout figure assumes a 1024 x 768 screen.
     static QByteArray platform = "offscreen:configfile=" TARNWICK_TEST_DIR "/screen1024.json";
     qputenv("QT_QPA_PLATFORM", platform);
+    tw::PageRegistry::setUp(tw::registerAllCalculators);
     QApplication app(argc, argv);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
