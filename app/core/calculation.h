@@ -67,15 +67,19 @@ using Calculation = std::vector<std::string> (*)(const Inputs& in);
 // A counted loop over division points with a 4-byte real counter k that
 // starts at `start` and grows by 1 (stored) each pass: trunc(passCount)
 // passes, none below 1, at most MAX_PASSES. Returns the counter as the loop
-// leaves it, for a later loop that carries on counting.
+// leaves it, for a later loop that carries on counting. The passes run are
+// noted in the loop tally.
 template <class Body>
 Real forEachPointFrom(Real start, double passCount, Body body)
 {
     Real k = start;
-    for (int pass = 0, c = passes(passCount); pass < c; ++pass) {
+    const int c = detail::passCap(passCount);
+    int pass = 0;
+    for (; pass < c; ++pass) {
         body(k);
         k = k + 1;
     }
+    loopTally.note(pass);
     return k;
 }
 
@@ -90,8 +94,11 @@ void forEachPoint(double passCount, Body body)
 template <class Body>
 void forEachIndex(double passCount, Body body)
 {
-    for (int k = 0, c = passes(passCount); k < c; ++k)
+    const int c = detail::passCap(passCount);
+    int k = 0;
+    for (; k < c; ++k)
         body(k);
+    loopTally.note(k);
 }
 
 }  // namespace tw
