@@ -205,10 +205,10 @@ private slots:
         // A second press clears the list first.
         p->calculateButtons()[0]->click();
         QCOMPARE(p->resultList()->count(), 10);
-        // A huge n lists at most the loop cap.
+        // A huge n lists the three named lines and the loop cap of 10,000 points.
         p->inputBoxes()[4]->setText("1e9");
         p->calculateButtons()[0]->click();
-        QVERIFY(p->resultList()->count() <= 3 + MAX_PASSES);
+        QCOMPARE(p->resultList()->count(), 3 + 10000);
     }
 
     void labelsShowAsStored()
