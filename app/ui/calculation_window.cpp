@@ -336,8 +336,8 @@ int CalculationWindow::buildCurrentReport(ReportAction& action)
         if (tabs_->currentIndex() == p) {
             const ShapePageWidget* pg = page(p);
             const QDate today = QDate::currentDate();
-            buildReport(printer_->dataSource(), pg->resultLines(), pg->descriptor().reportTitle,
-                        reportDateText(today.year(), today.month(), today.day()));
+            buildReport(printer_->dataSource(), programPrintSettings(), pg->resultLines(),
+                        pg->descriptor().reportTitle, reportDateText(today.year(), today.month(), today.day()));
             action = reportAction(group_, p);
             return p;
         }

@@ -15,8 +15,10 @@
 
 #include "application.h"
 #include "calculation_window.h"
+#include "calculators/pages.h"
 #include "catalogue_menu.h"
 #include "main_window.h"
+#include "registry.h"
 #include "ui_support.h"
 
 using namespace tw;
@@ -237,10 +239,10 @@ private slots:
         // A second press clears the list first.
         p->calculateButtons()[0]->click();
         QCOMPARE(p->resultList()->count(), 10);
-        // A huge n lists at most the loop cap.
+        // A huge n lists the three named lines and the loop cap of 10,000 points.
         p->inputBoxes()[4]->setText("1e9");
         p->calculateButtons()[0]->click();
-        QVERIFY(p->resultList()->count() <= 3 + MAX_PASSES);
+        QCOMPARE(p->resultList()->count(), 3 + 10000);
     }
 
     // Every label and button caption of every page shows its whole text at
@@ -376,6 +378,7 @@ int main(int argc, char** argv)
     // Every layout figure assumes a 1024 x 768 screen.
     static QByteArray platform = "offscreen:configfile=" TARNWICK_TEST_DIR "/screen1024.json";
     qputenv("QT_QPA_PLATFORM", platform);
+    tw::PageRegistry::setUp(tw::registerAllCalculators);
     QApplication app(argc, argv);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);

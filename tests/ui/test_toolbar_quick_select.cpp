@@ -16,9 +16,11 @@
 #include <QWheelEvent>
 
 #include "calculation_window.h"
+#include "calculators/pages.h"
 #include "catalogue_menu.h"
 #include "main_window.h"
 #include "quick_select.h"
+#include "registry.h"
 #include "toolbar.h"
 #include "ui_support.h"
 
@@ -392,6 +394,7 @@ int main(int argc, char** argv)
 {
     static QByteArray platform = "offscreen:configfile=" TARNWICK_TEST_DIR "/screen1024.json";
     qputenv("QT_QPA_PLATFORM", platform);
+    tw::PageRegistry::setUp(tw::registerAllCalculators);
     QApplication app(argc, argv);
     ToolbarQuickSelectTest test;
     return QTest::qExec(&test, argc, argv);
