@@ -698,7 +698,9 @@ TEST(OblongElbowBreeches, ElbowStepsFollowTheCut)
         // s1 against the cut's arc from φ to 90°.
         const double theta = valueOf(lines, "所求的θ＝") * pi / 180;
         const double s1 = std::fabs(valueOf(lines, "所求的s1="));
-        if (theta < 0) EXPECT_LT(valueOf(lines, "所求的s1="), 0) << what;  // signed as s
+        if (theta < 0) {
+            EXPECT_LT(valueOf(lines, "所求的s1="), 0) << what;  // signed as s
+        }
         const double spanArc = cutArc(r, e.beta, pi / 2 - std::fabs(theta), pi / 2);
         EXPECT_LE(s1, spanArc + 1e-3) << what;
         EXPECT_GE(s1, spanArc * (1 - theta * theta / 8)) << what;
