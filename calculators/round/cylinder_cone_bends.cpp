@@ -18,10 +18,7 @@ namespace {
 std::vector<std::string> calculateThreePieceParallelMouthCylinderBend(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real L1 = in.real(1);  // read, not used by the development
-    const Real L2 = in.real(2);  // read, not used by the development
-    (void)L1;
-    (void)L2;
+    // Boxes 1 and 2 (the lengths L1, L2) are not used by the development.
     const Real phi = in.real(3);
     const Real t = in.real(4);
     const Real n = in.real(5);
@@ -42,10 +39,10 @@ std::vector<std::string> calculateThreePieceParallelMouthCylinderBend(const Inpu
 
     forEachPoint(n / 2 + 1, [&](Real k) {
         const double u = s * k;
-        if (ge(u, -TOL) && lt(u - 90, -TOL)) {
+        if (belowRightAngle(u)) {
             const Real f = r * std::cos(rad(u));
             out.point("所求的f(", k, f);
-        } else if (near(u, 90)) {
+        } else if (atRightAngle(u)) {
             const Real f = 0;
             out.point("所求的f(", k, f);
         } else if (gt(u - 90, TOL) && le(u - 180, TOL)) {

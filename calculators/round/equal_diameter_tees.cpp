@@ -20,12 +20,7 @@ namespace {
 std::vector<std::string> calculateEqualDiameterBreechesTee(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real d = in.real(1);   // read, not used by the development
-    const Real L = in.real(2);   // read, not used
-    const Real H1 = in.real(3);  // read, not used
-    (void)d;
-    (void)L;
-    (void)H1;
+    // Boxes 1-3 (d, L, H1) are not used by the development.
     const Real t = in.real(4);
     const Real n = in.real(5);
 
@@ -61,8 +56,7 @@ std::vector<std::string> calculateEqualDiameterBreechesTee(const Inputs& in)
 std::vector<std::string> calculateEqualDiameterObliqueInsertTee(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real L = in.real(1);  // read, not used
-    (void)L;
+    // Box 1 (L) is not used by the development.
     const Real R = in.real(2);
     const Real n = in.real(3);
 
@@ -113,8 +107,7 @@ std::vector<std::string> calculateFourPieceRightAngleTwoWayTee(const Inputs& in)
 std::vector<std::string> calculateEqualDiameterYGussetTee(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real H = in.real(1);  // read, not used
-    (void)H;
+    // Box 1 (H) is not used by the development.
     const Real H1 = in.real(2);
     const Real H2 = in.real(3);
     const Real n = in.real(4);

@@ -18,8 +18,7 @@ std::vector<std::string> calculateEqualDiameterPerpendicularGussetTee(const Inpu
     const Real D = in.real(0);
     const Real H = in.real(1);
     const Real H1 = in.real(2);
-    const Real L = in.real(3);  // read, not used
-    (void)L;
+    // Box 3 (L) is not used by the development.
     const Real L1 = in.real(4);
     const Real n = in.real(5);
 
@@ -55,8 +54,7 @@ std::vector<std::string> calculateTShapedEqualDiameterGussetTee(const Inputs& in
     const Real D = in.real(0);
     const Real L = in.real(1);
     const Real L1 = in.real(2);
-    const Real H = in.real(3);  // read, not used
-    (void)H;
+    // Box 3 (H) is not used by the development.
     const Real H1 = in.real(4);
     const Real H2 = in.real(5);
     const Real n = in.real(6);

@@ -1,6 +1,7 @@
 // Single-section cylinders: group 0 pages 0-2 (oblique-cut round pipe,
 // oblique-cut elliptic pipe, inclined pipe between parallel round mouths).
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -13,8 +14,7 @@ namespace {
 std::vector<std::string> calculateObliqueCutCylinder(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real H = in.real(1);  // read, not used by the development
-    (void)H;
+    // Box 1 (H) is not used by the development.
     const Real phi = in.real(2);
     const Real t = in.real(3);
     const Real n = in.real(4);
@@ -30,10 +30,10 @@ std::vector<std::string> calculateObliqueCutCylinder(const Inputs& in)
 
     forEachPoint(n / 2 + 1, [&](Real k) {
         const double u = s * k;
-        if (ge(u, -TOL) && lt(u - 90, -TOL)) {
+        if (belowRightAngle(u)) {
             const Real f = r * std::cos(rad(u));
             out.point("所求的f(", k, f);
-        } else if (le(std::fabs(u - 90), TOL)) {
+        } else if (atRightAngle(u)) {
             out.point("所求的f(", k, 0);  // f set to 0, shown as a whole number
         } else if (gt(u - 90, TOL) && le(u - 180, TOL)) {
             const Real f = -r1 * std::cos(rad(u));
@@ -51,12 +51,11 @@ std::vector<std::string> calculateObliqueCutEllipticCylinder(const Inputs& in)
     const Real d1 = in.real(0);
     const Real d2 = in.real(1);
     const Real phi = in.real(2);
-    const Real H = in.real(3);  // read, not used
-    (void)H;
+    // Box 3 (H) is not used by the development.
     const Real n = in.real(4);
 
     ResultLines out;
-    Real s = 360 / n;
+    const Real s = 360 / n;
     // Chord of the ellipse between division points k and k + 1, the points
     // being (d1/2·cos, d2/2·sin) of the division angle.
     auto chord = [&](Real k) {
@@ -84,12 +83,11 @@ std::vector<std::string> calculateObliqueCutEllipticCylinder(const Inputs& in)
         out.named("所求的L=", perimeter);
     }
 
-    s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
         const Real q = std::cos(rad(u));
         const Real f = ((d1 / 2) * q) / std::tan(rad(phi));
-        if (near(u, 90))
+        if (atRightAngle(u))
             out.pointText("所求的f(", k, ")=0");
         else
             out.point("所求的f(", k, f);
@@ -108,7 +106,7 @@ std::vector<std::string> calculateParallelMouthEllipticCylinder(const Inputs& in
     const Real n = in.real(3);
 
     ResultLines out;
-    Real s = 360 / n;
+    const Real s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real k) {
         const double u = s * k;
         const Real f = (D / 2) * (1 - std::cos(rad(u))) * std::cos(rad(phi));
@@ -119,7 +117,6 @@ std::vector<std::string> calculateParallelMouthEllipticCylinder(const Inputs& in
     out.named("所求的A=", A);
     out.named("所求的L=", L);
 
-    s = 360 / n;
     forEachPoint(n / 2, [&](Real k) {
         const Real fa = (D / 2) * (1 - std::cos(rad(s * k))) * std::cos(rad(phi));
         const Real fb = (D / 2) * (1 - std::cos(rad(s * (k + 1)))) * std::cos(rad(phi));
@@ -133,9 +130,15 @@ std::vector<std::string> calculateParallelMouthEllipticCylinder(const Inputs& in
 
 void registerSingleSectionCylinders(PageRegistry& r)
 {
-    r.define(ShapeId::ObliqueCutCylinder, {{"直径D"}, {"高度H"}, {"角度φ"}, {"厚度t"}, right("等分数n")}, calculateObliqueCutCylinder);
-    r.define(ShapeId::ObliqueCutEllipticCylinder, {{"长轴d1"}, {"短轴d2"}, {"角度φ"}, {"高度H"}, right("等分数n")}, calculateObliqueCutEllipticCylinder);
-    r.define(ShapeId::ParallelMouthEllipticCylinder, {{"直径D"}, {"高度H"}, {"角度φ"}, {"等分数n"}}, calculateParallelMouthEllipticCylinder);
+    r.define(ShapeId::ObliqueCutCylinder,
+             {{"直径D"}, {"高度H"}, {"角度φ"}, {"厚度t"}, right("等分数n")},
+             calculateObliqueCutCylinder);
+    r.define(ShapeId::ObliqueCutEllipticCylinder,
+             {{"长轴d1"}, {"短轴d2"}, {"角度φ"}, {"高度H"}, right("等分数n")},
+             calculateObliqueCutEllipticCylinder);
+    r.define(ShapeId::ParallelMouthEllipticCylinder,
+             {{"直径D"}, {"高度H"}, {"角度φ"}, {"等分数n"}},
+             calculateParallelMouthEllipticCylinder);
 }
 
 }  // namespace tw
