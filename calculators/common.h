@@ -84,4 +84,17 @@ void angleRows(ResultLines& out, const char* prefix, Real n, double degrees, dou
     });
 }
 
+// The division points of a half circle in N parts up to `degrees` (90: the
+// quarter, 180: the whole half): the step s = 180/N stored, trunc(degrees/s
+// stored, plus 1 stored) passes of a 4-byte counter k from 0. `point` gets k
+// and the point's angle u = s·k in degrees (a double). A stored step can
+// carry the last point a little past `degrees`.
+template <class Point>
+void halfCircleDivisions(Real N, double degrees, Point point)
+{
+    const Real s = 180 / N;
+    const Real passCount = Real(degrees / s) + 1;
+    forEachPoint(passCount, [&](Real k) { point(k, s * k); });
+}
+
 }  // namespace tw

@@ -20,7 +20,6 @@ double halfOverCos30(double w)
     return (w / 2) / std::cos(PI_6);
 }
 
-
 // Regular triangular pyramid: the arc radius b of the development (the
 // lateral edge of the pyramid reduced by the plate thickness) and the
 // reduced base side a.

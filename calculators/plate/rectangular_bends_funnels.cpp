@@ -40,6 +40,8 @@ std::vector<std::string> calculateTwoPieceRightAngleRectangularBend(const Inputs
 // front plates from their offsets in plan and their heights.
 std::vector<std::string> calculateSquareFunnel(const Inputs& in)
 {
+    // The page ignores box 9, the neck height H3: drawn on the pattern, no
+    // line of its own.
     const Real L1 = in.real(0);
     const Real L2 = in.real(1);
     const Real W = in.real(2);
@@ -49,8 +51,6 @@ std::vector<std::string> calculateSquareFunnel(const Inputs& in)
     const Real W4 = in.real(6);
     const Real H1 = in.real(7);
     const Real H2 = in.real(8);
-    const Real H3 = in.real(9);  // neck height: drawn on the pattern, no line of its own
-    (void)H3;
 
     ResultLines out;
     const Real a = std::sqrt(sq((L2 - L1) / 2) + H2 * H2);

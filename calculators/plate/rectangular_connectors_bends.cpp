@@ -20,18 +20,15 @@ namespace {
 // bottom piece's height H6 (standing under H4) plus that same fall.
 std::vector<std::string> calculateThreePieceRectangularConnector(const Inputs& in)
 {
+    // The page ignores box 1, the offset L2 (it fixes the middle piece, no
+    // line of its own), box 5, the height H2, and box 7, the height H5 (the
+    // middle piece's strip is H5 long as given).
     const Real L1 = in.real(0);
-    const Real L2 = in.real(1);  // offset: fixes the middle piece, no line of its own
     const Real W = in.real(2);
     const Real t = in.real(3);
     const Real H1 = in.real(4);
-    const Real H2 = in.real(5);  // read, not used
     const Real H4 = in.real(6);
-    const Real H5 = in.real(7);  // the middle piece's strip is H5 long as given
     const Real H6 = in.real(8);
-    (void)L2;
-    (void)H2;
-    (void)H5;
 
     ResultLines out;
     // Top and bottom pieces both stand upright, so the two joints bisect
@@ -170,8 +167,9 @@ std::vector<std::string> calculateThreePieceRightAngleRectangularConnector(const
 // length and by W2 across the width.
 std::vector<std::string> calculateThreePieceStaggeredRectangularConnector(const Inputs& in)
 {
+    // The page ignores box 1, the bottom mouth length L2: drawn on the
+    // pattern, no line of its own.
     const Real L1 = in.real(0);
-    const Real L2 = in.real(1);  // bottom mouth length: drawn on the pattern, no line of its own
     const Real L3 = in.real(2);
     const Real L4 = in.real(3);
     const Real W1 = in.real(4);
@@ -180,7 +178,6 @@ std::vector<std::string> calculateThreePieceStaggeredRectangularConnector(const 
     const Real H2 = in.real(7);
     const Real H3 = in.real(8);
     const Real H4 = in.real(9);
-    (void)L2;
 
     ResultLines out;
     // The back plate's right-hand edge leaves the right end of the top mouth

@@ -164,9 +164,9 @@ std::vector<std::string> calculateRectangularBreechesTee(const Inputs& in)
 // either side of the branch's axis, L2 from the end.
 std::vector<std::string> calculateSquareRightAngleTee(const Inputs& in)
 {
+    // The page ignores box 1, the main pipe length L1: drawn on the pattern,
+    // no line of its own.
     const Real L = in.real(0);
-    const Real L1 = in.real(1);  // main pipe length: drawn on the pattern, no line of its own
-    (void)L1;
     const Real L2 = in.real(2);
     const Real H = in.real(3);
 
@@ -185,16 +185,14 @@ std::vector<std::string> calculateSquareRightAngleTee(const Inputs& in)
 // which lean at the angle β in the side view.
 std::vector<std::string> calculateRectangularForkedTee(const Inputs& in)
 {
+    // The page ignores boxes 6 and 7, the heights H3 and H4: drawn on the
+    // pattern, no lines of their own.
     const Real L1 = in.real(0);
     const Real L2 = in.real(1);
     const Real L3 = in.real(2);
     const Real L4 = in.real(3);
     const Real H1 = in.real(4);
     const Real H2 = in.real(5);
-    const Real H3 = in.real(6);  // drawn on the pattern, no line of its own
-    const Real H4 = in.real(7);  // drawn on the pattern, no line of its own
-    (void)H3;
-    (void)H4;
     const Real T = in.real(8);
     const Real alpha = in.real(9);
     const Real beta = in.real(10);

@@ -1,7 +1,10 @@
 // Rounded-corner connectors and arched bends: group 6 pages 0-4 (square
 // connector with one conical corner, connector rounded at both mouths, and
 // the two-, three- and four-piece bends of arch section).
+#include <cmath>
+
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -78,13 +81,10 @@ std::vector<std::string> calculateRoundedCornerSquareConnector(const Inputs& in)
 // arch meets the flat sides and the ordinate is 0.
 void appendArchOrdinates(ResultLines& out, Real rho, double T, Real N)
 {
-    const Real s = 180 / N;
-    Real z = 90 / s;
-    z = z + 1;
-    forEachPoint(z, [&](Real k) {
+    halfCircleDivisions(N, 90, [&](Real k, double u) {
         Real f = 0;
-        if (!le(std::fabs(s * k - 90), TOL))
-            f = rho * std::cos(rad(s * k)) * T;
+        if (!atRightAngle(u))
+            f = rho * std::cos(rad(u)) * T;
         out.point("所求的f(", k, f, "）＝");
     });
 }
