@@ -1,7 +1,10 @@
 // Every page's figure names what the page asks for and keeps its texts
 // legible: each input's letter is a text of the figure, every text lies on the
 // white canvas, no two texts overlap as they are rendered, no text is empty or
-// a leftover "None", and the dimension texts have the house size.
+// a leftover "None", the dimension texts have the house size and the
+// development carries the plate fill.
+#include <algorithm>
+
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -19,6 +22,7 @@ using namespace tw::ui;
 namespace {
 
 const QString DIMENSION_COLOUR = QStringLiteral("#1f4fa0");
+const QString PLATE_COLOUR = QStringLiteral("#f4efe1");
 const double DIMENSION_SIZE = 18;
 
 bool isLetterChar(QChar c)
@@ -28,8 +32,6 @@ bool isLetterChar(QChar c)
 }
 
 bool isLetterOrDigitChar(QChar c) { return isLetterChar(c) || (c >= '0' && c <= '9'); }
-
-}  // namespace
 
 // The letter an input label ends in: the run of Latin or Greek letters and
 // digits at its end ("高度H2" -> "H2", "长轴2a" -> "2a"). A line break inside
@@ -48,8 +50,6 @@ QString inputLetter(const std::string& label)
     const QString run = s.mid(start);
     return std::any_of(run.begin(), run.end(), isLetterChar) ? run : QString();
 }
-
-namespace {
 
 struct FigureText {
     QString content;  // character data of the element, its tspans included
@@ -79,6 +79,7 @@ struct Figure {
     QList<FigureText> texts;
     QRectF viewBox;
     QRectF canvas;  // the white background rectangle
+    bool plateFilled = false;  // some shape carries the development's plate fill
     QStringList faults;
 
     explicit Figure(QByteArray svg)
@@ -113,6 +114,8 @@ private:
             if (token == QXmlStreamReader::StartElement) {
                 ++depth;
                 const QXmlStreamAttributes a = xml.attributes();
+                if (a.value("fill").toString().compare(PLATE_COLOUR, Qt::CaseInsensitive) == 0)
+                    plateFilled = true;
                 if (depth == 2 && firstDrawn) {
                     firstDrawn = false;
                     if (xml.name() == QLatin1String("rect")
@@ -182,6 +185,8 @@ QStringList figureFaults(const QByteArray& svg, const std::vector<InputField>& i
     if (!figure.canvas.contains(figure.viewBox))
         faults << QStringLiteral("does not start with a white rectangle covering the canvas");
     const QRectF area = figure.canvas & figure.viewBox;
+    if (!figure.plateFilled)
+        faults << QStringLiteral("no development is filled with the plate colour %1").arg(PLATE_COLOUR);
 
     for (const InputField& input : inputs) {
         const QString letter = inputLetter(input.label);
@@ -312,7 +317,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("fault");  // empty: none expected
-        const QByteArray d = letterAt("D", 300, 300);
+        const QByteArray plate = "<rect x=\"400\" y=\"400\" width=\"100\" height=\"100\" fill=\"#f4efe1\"/>\n";
+        const QByteArray d = plate + letterAt("D", 300, 300);
         const QByteArray h = letterAt("H", 100, 300);
         QTest::newRow("clean") << d + h << "";
         QTest::newRow("clean, in a group") << "<g>" + d + "</g>" + h << "";
@@ -328,6 +334,7 @@ private slots:
         QTest::newRow("blank") << d + h + letterAt("  ", 200, 200) << "is empty";
         QTest::newRow("None") << d + h + letterAt("None", 200, 200) << "holds \"None\"";
         QTest::newRow("small dimension letter") << d + letterAt("H", 100, 300, 13) << "not 18 px";
+        QTest::newRow("no plate fill") << letterAt("D", 300, 300) + h << "plate colour";
         QTest::newRow("no white canvas")
             << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600 560\">") + d + h + "</svg>"
             << "white rectangle";
