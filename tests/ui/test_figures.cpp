@@ -13,6 +13,7 @@
 #include <QTransform>
 #include <QXmlStreamReader>
 
+#include "calculators/pages.h"
 #include "registry.h"
 #include "ui_support.h"
 
@@ -354,5 +355,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(FiguresTest)
+int main(int argc, char** argv)
+{
+    tw::PageRegistry::setUp(tw::registerAllCalculators);
+    QApplication app(argc, argv);
+    FiguresTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_figures.moc"
