@@ -97,4 +97,75 @@ void halfCircleDivisions(Real N, double degrees, Point point)
     forEachPoint(passCount, [&](Real k) { point(k, s * k); });
 }
 
+// --- Division rows of the transition pieces ------------------------------
+
+// A division point at 0, 180 or 360 degrees, on the plan's centre line,
+// where sin u is zero.
+inline bool onCentreLine(double u) { return near(u, 0) || near(u, 180) || near(u, 360); }
+
+// Rows "prefix k)=value" (or another close than ")=") at the division points
+// k = 0, 1, ... (a 4-byte real counter), trunc(passCount) of them, the
+// point's angle u = s·k in degrees (double): value(u) stored, or, where
+// zeroAt(u) holds, the close and a fixed "0" (e.g. onBaseLine, where the
+// ordinate vanishes).
+template <class ZeroAt, class Value>
+void ordinateRows(ResultLines& out, const char* prefix, Real s, double passCount, ZeroAt zeroAt, Value value,
+                  std::string_view close = ")=")
+{
+    const std::string zeroEnd = std::string(close) + "0";
+    forEachPoint(passCount, [&](Real k) {
+        const double u = s * k;
+        if (zeroAt(u)) {
+            out.pointText(prefix, k, zeroEnd);
+        } else {
+            const Real f = value(u);
+            out.point(prefix, k, f, close);
+        }
+    });
+}
+
+// One run of rows "prefix i=value" over a quarter of a round mouth.
+// `degrees` is the angle the n parts share (360 for a circle, 180 for a
+// semicircular end), so the step is s = degrees / n, a stored real. The run
+// writes trunc(q) rows, q = 90 / s + extra stored as a real; the counter i
+// is the caller's 4-byte real, raised by 1 (stored) after every row, and the
+// angle of a row, θ = s·i·π/180 in radians, is stored before `length` sees it.
+template <class Length>
+void quarterRows(ResultLines& out, const char* prefix, Real n, double degrees, double extra, Real& i,
+                 Length length)
+{
+    const Real s = degrees / n;
+    const Real q = 90 / s + extra;
+    angleRows(out, prefix, n, degrees, q, i, length);
+}
+
+// Rows "prefix i=value" at the division points i = 0, 1, ... (a 4-byte real
+// counter), trunc(count) of them: value(t) stored, t the sine and cosine of
+// the angle rowAngle(s, i), each stored.
+template <class Length>
+void trigRows(ResultLines& out, const char* prefix, Real s, double count, Length length,
+              std::string_view close = "=")
+{
+    forEachPoint(count, [&](Real i) {
+        const StoredTrig t = storedTrig(rowAngle(s, i));
+        const Real value = length(t);
+        out.point(prefix, i, value, close);
+    });
+}
+
+// Rows "prefix (i + 1)=value" over the steps from division point i to point
+// i + 1, i = 0, 1, ... (a 4-byte real counter, the index shown as the double
+// i + 1), trunc(count) of them: value(t, t1) stored, t and t1 the stored sine
+// and cosine of the two points' angles as in trigRows.
+template <class Length>
+void trigStepRows(ResultLines& out, const char* prefix, Real s, double count, Length length)
+{
+    forEachPoint(count, [&](Real i) {
+        const StoredTrig t = storedTrig(rowAngle(s, i));
+        const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
+        const Real value = length(t, t1);
+        out.point(prefix, i + 1.0, value, "=");
+    });
+}
+
 }  // namespace tw

@@ -12,9 +12,8 @@ namespace tw {
 namespace {
 
 // Zero rows fall on the division points at 90 and 270 degrees (onBaseLine)
-// or, for the widths across a pyramid face, at 0, 180 and 360 degrees,
-// where the point lies on the pyramid's edge.
-bool onEdgePoint(double u) { return near(u, 0) || near(u, 180) || near(u, 360); }
+// or, for the widths across a pyramid face, at 0, 180 and 360 degrees
+// (onCentreLine), where the point lies on the pyramid's edge.
 
 // Cylinder standing on the axis of a four-sided pyramid and entering it at
 // the apex. β is the slope of a face against the base; A is the horizontal
@@ -47,13 +46,8 @@ std::vector<std::string> calculateCylinderPerpendicularPyramid(const Inputs& in)
     out.named("所求的H1＝", H1);
 
     const Real s = 360 / n;
-    forEachPoint(n / 8 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real f = ((H - h) + R * std::tan(rad(beta)) * std::cos(rad(u))) - H1;
-        if (onBaseLine(u))
-            out.pointText("所求的f(", k, ")=0");
-        else
-            out.point("所求的f(", k, f);
+    ordinateRows(out, "所求的f(", s, n / 8 + 1, onBaseLine, [&](double u) {
+        return ((H - h) + R * std::tan(rad(beta)) * std::cos(rad(u))) - H1;
     });
 
     // Slant height of a face, and the slant distance from the apex to the
@@ -85,8 +79,7 @@ std::vector<std::string> calculateCylinderPerpendicularPyramid(const Inputs& in)
 std::vector<std::string> calculateCylinderHorizontalPyramid(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real L = in.real(1);  // read, not used by the development
-    (void)L;
+    // Box 1, the width L, does not enter the development.
     const Real H1 = in.real(2);
     const Real H = in.real(3);
     const Real W = in.real(4);
@@ -111,14 +104,8 @@ std::vector<std::string> calculateCylinderHorizontalPyramid(const Inputs& in)
         out.point("所求的f(", k, f);
     });
     // Width across a face from the edge (a side offset seen at 45 degrees).
-    forEachPoint(n / 2 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real b = R * std::sin(rad(u)) * 1.414;
-        if (onEdgePoint(u))
-            out.pointText("所求的b(", k, ")=0");
-        else
-            out.point("所求的b(", k, b);
-    });
+    ordinateRows(out, "所求的b(", s, n / 2 + 1, onCentreLine,
+                 [&](double u) { return R * std::sin(rad(u)) * 1.414; });
     // Along the edge: from the apex to the top of the hole, then the steps
     // between consecutive points.
     const Real a0 = (R0 * ((H - H1) - R)) / H;
@@ -139,8 +126,7 @@ std::vector<std::string> calculateCylinderOffsetPyramid(const Inputs& in)
     const Real W = in.real(0);
     const Real H1 = in.real(1);
     const Real D = in.real(2);
-    const Real H = in.real(3);  // read, not used by the development
-    (void)H;
+    // Box 3, the height H, does not enter the development.
     const Real L = in.real(4);
     const Real n = in.real(5);
 
@@ -167,14 +153,8 @@ std::vector<std::string> calculateCylinderOffsetPyramid(const Inputs& in)
         const Real a = R0 * (1 - f / H1);
         out.point("所求的a(", k, a);
     });
-    forEachPoint(n / 2 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real b = R * std::sin(rad(u)) * 1.414;
-        if (onEdgePoint(u))
-            out.pointText("所求的b(", k, ")=0");
-        else
-            out.point("所求的b(", k, b);
-    });
+    ordinateRows(out, "所求的b(", s, n / 2 + 1, onCentreLine,
+                 [&](double u) { return R * std::sin(rad(u)) * 1.414; });
     return out.take();
 }
 
@@ -207,14 +187,8 @@ std::vector<std::string> calculateCylinderObliquePyramid(const Inputs& in)
     out.named("所求的m＝", m);
 
     const Real s = 360 / n;
-    forEachPoint(n / 4 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real f = R * std::cos(rad(u)) * std::tan(rad(phi));
-        if (onBaseLine(u))
-            out.pointText("所求的f(", k, ")=0");
-        else
-            out.point("所求的f(", k, f);
-    });
+    ordinateRows(out, "所求的f(", s, n / 4 + 1, onBaseLine,
+                 [&](double u) { return R * std::cos(rad(u)) * std::tan(rad(phi)); });
 
     // L1: from the axis point at height H2 along the cylinder to the face
     // (sine rule in the triangle of the half width at H2, the face and the
@@ -234,14 +208,8 @@ std::vector<std::string> calculateCylinderObliquePyramid(const Inputs& in)
         const Real a = R * std::sin(rad(s * k));
         out.point("所求的a(", k, a);
     });
-    forEachPoint(n / 4 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real b = R * std::cos(rad(u)) / std::cos(rad(phi));
-        if (onBaseLine(u))
-            out.pointText("所求的b(", k, ")=0");
-        else
-            out.point("所求的b(", k, b);
-    });
+    ordinateRows(out, "所求的b(", s, n / 4 + 1, onBaseLine,
+                 [&](double u) { return R * std::cos(rad(u)) / std::cos(rad(phi)); });
     return out.take();
 }
 
@@ -255,8 +223,7 @@ std::vector<std::string> calculateRectangularPipeTransverseRightCone(const Input
     const Real H1 = in.real(2);
     const Real H2 = in.real(3);
     const Real H3 = in.real(4);
-    const Real W = in.real(5);  // read, not used by the development
-    (void)W;
+    // Box 5, the length W, does not enter the development.
     const Real L = in.real(6);
     const Real t = in.real(7);
 

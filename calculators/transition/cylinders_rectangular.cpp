@@ -20,8 +20,7 @@ namespace {
 std::vector<std::string> calculateCylinderOnTwoPieceRectangularBend(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real H = in.real(1);  // read, not used by the development
-    (void)H;
+    // Box 1, the height H, does not enter the development.
     const Real B = in.real(2);
     const Real L = in.real(3);
     const Real n = in.real(4);
@@ -36,13 +35,8 @@ std::vector<std::string> calculateCylinderOnTwoPieceRectangularBend(const Inputs
     out.named("所求的m=", m);
 
     const Real s = 360 / n;
-    forEachPoint(n / 4 + 1, [&](Real k) {
-        const double u = k * s;
-        const Real f = (D - 2 * t) * std::cos(rad(u)) * std::tan(HALF_PI - B * PI / 360) * 0.5;
-        if (near(u, 90) || near(u, 270))
-            out.pointText("所求的f(", k, ")=0");
-        else
-            out.point("所求的f(", k, f);
+    ordinateRows(out, "所求的f(", s, n / 4 + 1, onBaseLine, [&](double u) {
+        return (D - 2 * t) * std::cos(rad(u)) * std::tan(HALF_PI - B * PI / 360) * 0.5;
     });
 
     const Real a = W - 2 * t;
@@ -63,16 +57,12 @@ std::vector<std::string> calculateCylinderOnTwoPieceRectangularBend(const Inputs
         out.point("所求的m(", k + 1, (D - 2 * t) * (next - here) * 0.5);
     });
 
-    // Distance of the hole's points from the ridge, down the face.
-    forEachPoint(n / 4 + 1, [&](Real k) {
-        const double u = k * s;
+    // Distance of the hole's points from the ridge, down the face; the row
+    // at 90° shows 0.
+    ordinateRows(out, "所求的l(", s, n / 4 + 1, atRightAngle, [&](double u) {
         const Real c = std::cos(rad(u));
         const Real divisor = std::cos(HALF_PI - B * PI / 360) * 2;
-        const Real l = (D - 2 * t) * c / divisor;
-        if (near(u, 90))
-            out.point("所求的l(", k, 0);  // shown as the whole number 0
-        else
-            out.point("所求的l(", k, l);
+        return (D - 2 * t) * c / divisor;
     });
     return out.take();
 }
@@ -86,8 +76,7 @@ std::vector<std::string> calculateSmallCylinderIntoVTopLargeCylinder(const Input
 {
     const Real D = in.real(0);
     const Real d = in.real(1);
-    const Real H1 = in.real(2);  // read, not used
-    (void)H1;
+    // Box 2, the height H1, does not enter the development.
     const Real H2 = in.real(3);
     const Real H3 = in.real(4);
     const Real n1 = in.real(5);
@@ -100,14 +89,8 @@ std::vector<std::string> calculateSmallCylinderIntoVTopLargeCylinder(const Input
     out.named("所求的m1=", m1);
 
     const Real s1 = 360 / n1;
-    forEachPoint(n1 / 4 + 1, [&](Real k) {
-        const double u = k * s1;
-        const Real f = (d / D) * std::cos(rad(u)) * (H3 - H2);
-        if (near(u, 90) || near(u, 270))
-            out.pointText("所求的f(", k, ")=0");
-        else
-            out.point("所求的f(", k, f);
-    });
+    ordinateRows(out, "所求的f(", s1, n1 / 4 + 1, onBaseLine,
+                 [&](double u) { return (d / D) * std::cos(rad(u)) * (H3 - H2); });
 
     const Real E2 = D * PI;
     out.named("所求的E2=", E2);
@@ -127,14 +110,10 @@ std::vector<std::string> calculateSmallCylinderIntoVTopLargeCylinder(const Input
         out.point("所求的a(", k + 1, std::sqrt(sq(D / 2) + sq(H3 - H2)) * (next - here));
     });
 
-    forEachPoint(n2 / 4 + 1, [&](Real k) {
-        const double u = k * s2;
+    // The row at 90° shows 0.
+    ordinateRows(out, "所求的b(", s2, n2 / 4 + 1, atRightAngle, [&](double u) {
         const Real c = std::cos(rad(u));
-        const Real b = (D / 2) * c;
-        if (near(u, 90))
-            out.point("所求的b(", k, 0);  // shown as the whole number 0
-        else
-            out.point("所求的b(", k, b);
+        return (D / 2) * c;
     });
 
     forEachPoint(n1 / 4, [&](Real k) {
@@ -160,8 +139,7 @@ std::vector<std::string> calculateSquarePipePerpendicularCylinderTee(const Input
 {
     const Real D = in.real(0);
     const Real L = in.real(1);
-    const Real L1 = in.real(2);  // read, not used
-    (void)L1;
+    // Box 2, the width L1, does not enter the development.
     const Real t = in.real(3);
     const Real H = in.real(4);
 
@@ -196,8 +174,7 @@ std::vector<std::string> calculateRectangularPipeObliqueCylinderTee(const Inputs
     const Real H = in.real(3);
     const Real L1 = in.real(4);
     const Real D = in.real(5);
-    const Real L2 = in.real(6);  // read, not used
-    (void)L2;
+    // Box 6, the width L2, does not enter the development.
     const Real t = in.real(7);
     const Real n = in.real(8);
 
@@ -261,8 +238,7 @@ std::vector<std::string> calculateRectangularPipeOffsetObliqueCylinderTee(const 
 {
     const Real L1 = in.real(0);
     const Real l2 = in.real(1);
-    const Real l3 = in.real(2);  // read, not used
-    (void)l3;
+    // Box 2, the width l3, does not enter the development.
     const Real W = in.real(3);
     const Real H = in.real(4);
     const Real theta = in.real(5);

@@ -17,24 +17,6 @@ namespace tw {
 
 namespace {
 
-// One run of division rows: trunc(bound) rows, none below 1. The step
-// s = degrees / n is a stored real, worked out again before the run and after
-// every row; `row(s, i)` writes the row of counter i, which then rises by 1.
-template <class Row>
-void divisionRows(Real n, double degrees, double bound, Real& i, Row row)
-{
-    const Real s = degrees / n;
-    i = forEachPointFrom(i, bound, [&](Real k) { row(s, k); });
-}
-
-
-// The division point lies on 90° or 270°, where an ordinate is zero.
-bool onQuarter(Real s, Real i)
-{
-    const double u = s * i;
-    return near(u, 90) || near(u, 270);
-}
-
 // Inclined rectangular top L by W over an oblong mouth in a side plane.
 // Axes: x out of the side plane, y across, z up from the centre line of the
 // oblong. The oblong's ends (radius R) are centred at y = ±e, its straight
@@ -74,20 +56,13 @@ std::vector<std::string> calculateObliqueRectangleTopOblongSideBottom(const Inpu
 
     // Near corner to the upper quarter of the end (0..90°), then, from the
     // point at 90° again, far corner to the lower quarter (90..180°).
-    const Real s = 180 / n;
-    const Real q = 90 / s + 1;
     Real i = 0;
-    divisionRows(n, 180, q, i, [&](Real step, Real k) {
-        const Real theta = rowAngle(step, k);
-        const Real row = std::sqrt(sq(L2) + sq((W / 2 - e) - R * std::sin(theta)) + sq(H - R * std::cos(theta)));
-        out.point("所求的a", k, row, "=");
+    quarterRows(out, "所求的a", n, 180, 1, i, [&](double theta) {
+        return std::sqrt(sq(L2) + sq((W / 2 - e) - R * std::sin(theta)) + sq(H - R * std::cos(theta)));
     });
     i = i - 1;
-    divisionRows(n, 180, q, i, [&](Real step, Real k) {
-        const Real theta = rowAngle(step, k);
-        const Real row =
-            std::sqrt(sq(L1) + sq((W / 2 - e) - R * std::sin(theta)) + sq((H - H1) - R * std::cos(theta)));
-        out.point("所求的b", k, row, "=");
+    quarterRows(out, "所求的b", n, 180, 1, i, [&](double theta) {
+        return std::sqrt(sq(L1) + sq((W / 2 - e) - R * std::sin(theta)) + sq((H - H1) - R * std::cos(theta)));
     });
     return out.take();
 }
@@ -105,8 +80,7 @@ std::vector<std::string> calculateRoundTopRectangleBottomTwoPieceElbow(const Inp
     const Real L = in.real(2);
     const Real L1 = in.real(3);
     const Real n = in.real(4);
-    const Real H1 = in.real(5);  // read, not used by the development
-    (void)H1;
+    // Box 5, the upper piece's height H1, does not enter the development.
     const Real H2 = in.real(6);
     const Real beta = in.real(7);
 
@@ -123,31 +97,23 @@ std::vector<std::string> calculateRoundTopRectangleBottomTwoPieceElbow(const Inp
     const Real e = std::sqrt(sq(L2) + sq(W / 2));
     out.named("所求的e＝", e);
     const Real theta1 = arcSin(D / (e * 2));
-    out.named("所求的θ1＝", (theta1 * 180) / PI);
+    out.named("所求的θ1＝", deg(theta1));
     const Real theta2 = arcSin(W / (e * 2));
-    out.named("所求的θ2＝", (theta2 * 180) / PI);
+    out.named("所求的θ2＝", deg(theta2));
     const Real theta = theta1 - theta2;
-    out.named("所求的θ＝", (theta * 180) / PI);
-    Real phi = HALF_PI - theta;
+    out.named("所求的θ＝", deg(theta));
+    const Real phi = HALF_PI - theta;
     const Real E = D * PI;
     out.named("所求的E＝", E);
     const Real m = E / n;
     out.named("所求的m＝", m);
     const Real sTheta = ((D * theta) * PI) / 360;
-    out.named("所求的s＝", (sTheta * 180) / PI);
+    out.named("所求的s＝", deg(sTheta));
 
     // Ordinates of the pipe's cut over the first quarter.
     const Real s = 360 / n;
-    Real q = 90 / s + 1;
-    Real i = 0;
-    divisionRows(n, 360, q, i, [&](Real step, Real k) {
-        if (onQuarter(step, k)) {
-            out.pointText("所求的f", k, "=0");
-            return;
-        }
-        const Real f = ((D / 2) * std::cos(rowAngle(step, k))) * std::tan(rad(beta));
-        out.point("所求的f", k, f, "=");
-    });
+    const auto cutOrdinate = [&](double u) { return ((D / 2) * std::cos(rad(u))) * std::tan(rad(beta)); };
+    ordinateRows(out, "所求的f", s, Real(90 / s + 1), onBaseLine, cutOrdinate, "=");
 
     const Real fs = ((D / 2) * std::cos(phi)) * std::tan(rad(beta));
     out.named("所求的fs=", fs);
@@ -155,17 +121,16 @@ std::vector<std::string> calculateRoundTopRectangleBottomTwoPieceElbow(const Inp
     // The near corner serves the whole steps within φ, the far corner the
     // rest of the half circle, up to point n/2 at 180°.
     const Real stepsWithinPhi = intPart((deg(phi) * n) / 360);
-    q = stepsWithinPhi + 1;
+    const Real q = stepsWithinPhi + 1;
     const Real qFar = (n / 2 + 1) - q;
 
     // Piece II's cut edge, step by step through the points the a and b rows
     // join: the true chord of the cut from point k to point k + 1, each
     // point at the stored angle its row takes.
     const int edgePoints = passes(q) + passes(qFar);
-    i = 0;
-    divisionRows(n, 360, edgePoints - 1, i, [&](Real step, Real k) {
-        const Real t = rowAngle(step, k);
-        const Real t1 = rowAngle(step, k + 1.0);
+    forEachPoint(edgePoints - 1, [&](Real k) {
+        const Real t = rowAngle(s, k);
+        const Real t1 = rowAngle(s, k + 1.0);
         const Real m1 = inclinedCutChord(D / 2, std::cos(rad(beta)), std::cos(t), std::sin(t), std::cos(t1),
                                          std::sin(t1));
         out.point("所求的m1(", k, m1);
@@ -195,22 +160,13 @@ std::vector<std::string> calculateRoundTopRectangleBottomTwoPieceElbow(const Inp
 
     // Near corner to points 0 .. q - 1, far corner to the points after
     // them; the counter runs on.
-    i = 0;
-    divisionRows(n, 360, q, i, [&](Real step, Real k) {
-        const Real t = rowAngle(step, k);
-        const Real a = nearLength(t);
-        out.point("所求的a", k, a, "=");
-    });
-    divisionRows(n, 360, qFar, i, [&](Real step, Real k) {
-        const Real t = rowAngle(step, k);
-        const Real b = farLength(t);
-        out.point("所求的b", k, b, "=");
-    });
+    Real i = 0;
+    angleRows(out, "所求的a", n, 360, q, i, nearLength);
+    angleRows(out, "所求的b", n, 360, qFar, i, farLength);
 
     // Both corners to the split point itself.
     const Real as = nearLength(phi);
     out.named("所求的as=", as);
-    phi = HALF_PI - theta;
     const Real bs = farLength(phi);
     out.named("所求的bs=", bs);
     return out.take();
@@ -243,21 +199,15 @@ std::vector<std::string> calculateRoundTopSquareBottomBreechesTee(const Inputs& 
 
     // Inner corner to the quarter 0..90°, then, from the point at 90° again,
     // outer corner to the quarter 90..180°.
-    Real s = 360 / n;
-    Real q = 90 / s + 1;
     Real i = 0;
-    divisionRows(n, 360, q, i, [&](Real step, Real k) {
-        const Real theta = rowAngle(step, k);
-        const Real lR = std::sqrt(sq((C / 2 - L / 2) + (D / 2) * std::cos(theta)) +
-                                  sq(L / 2 - (D / 2) * std::sin(theta)) + sq(H));
-        out.point("所求的lR-", k, lR, "=");
+    quarterRows(out, "所求的lR-", n, 360, 1, i, [&](double theta) {
+        return std::sqrt(sq((C / 2 - L / 2) + (D / 2) * std::cos(theta)) + sq(L / 2 - (D / 2) * std::sin(theta)) +
+                         sq(H));
     });
     i = i - 1;
-    divisionRows(n, 360, q, i, [&](Real step, Real k) {
-        const Real theta = rowAngle(step, k);
-        const Real b = std::sqrt(sq((C / 2 + L / 2) + (D / 2) * std::cos(theta)) +
-                                 sq(L / 2 - (D / 2) * std::sin(theta)) + sq(H));
-        out.point("所求的b", k, b, "=");
+    quarterRows(out, "所求的b", n, 360, 1, i, [&](double theta) {
+        return std::sqrt(sq((C / 2 + L / 2) + (D / 2) * std::cos(theta)) + sq(L / 2 - (D / 2) * std::sin(theta)) +
+                         sq(H));
     });
 
     // The part beyond the crotch plane of the line from A to point 0, and of
@@ -265,20 +215,14 @@ std::vector<std::string> calculateRoundTopSquareBottomBreechesTee(const Inputs& 
     // with c/2 = (C - L)/2 + r·cos θ its run along x.
     const Real a = (D / 2) * std::sqrt((H * H) / (l2 * l2) + 1);
     out.named("所求的a=", a);
-    s = 360 / n;
-    q = 90 / s + 1;
-    i = 0;
-    divisionRows(n, 360, q, i, [&](Real step, Real k) {
-        if (onQuarter(step, k)) {
-            out.pointText("所求的a", k, "=0");
-            return;
-        }
-        const double theta = rowAngle(step, k);
+    const Real s = 360 / n;
+    const auto beyondCrotch = [&](double u) {
+        const double theta = rad(u);
         const double c = (C - L) + D * std::cos(theta);
         const Real t = sq((L - D * std::sin(theta)) / c);
-        const Real row = ((D / 2) * std::cos(theta)) * std::sqrt(t + sq((H * 2) / c) + 1);
-        out.point("所求的a", k, row, "=");
-    });
+        return ((D / 2) * std::cos(theta)) * std::sqrt(t + sq((H * 2) / c) + 1);
+    };
+    ordinateRows(out, "所求的a", s, Real(90 / s + 1), onBaseLine, beyondCrotch, "=");
     return out.take();
 }
 
