@@ -46,6 +46,7 @@
 
 #include "application.h"
 #include "calculation_window.h"
+#include "calculators/pages.h"
 #include "catalogue.h"
 #include "catalogue_menu.h"
 #include "main_window.h"
@@ -623,6 +624,7 @@ int saveShots(const QString& dir)
 
 int main(int argc, char** argv)
 {
+    PageRegistry::setUp(registerAllCalculators);
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--shots") == 0) {
             const QString dir = QString::fromLocal8Bit(argv[i + 1]);

@@ -60,6 +60,15 @@ struct StoredTrig {
 
 inline StoredTrig storedTrig(double angle) { return {std::sin(angle), std::cos(angle)}; }
 
+// Chord of the cut of a round pipe of radius R by a plane inclined at β
+// between two points of the cut, each given by the cosine and sine of its
+// angle round the pipe: the plan chord with its rise R·Δcos·tan β,
+// R·√(Δcos²·(1 + tan²β) + Δsin²) = R·√((Δcos / cos β)² + Δsin²).
+inline double inclinedCutChord(double R, double cosBeta, double cos0, double sin0, double cos1, double sin1)
+{
+    return R * std::sqrt(sq((cos1 - cos0) / cosBeta) + sq(sin1 - sin0));
+}
+
 // One run of rows "prefix i=value": trunc(count) rows over the caller's
 // 4-byte counter i, which carries on from one run to the next. The step
 // s = degrees / n is a stored real; the row's angle θ = s·i·π/180 is stored
@@ -72,6 +81,90 @@ void angleRows(ResultLines& out, const char* prefix, Real n, double degrees, dou
         const Real theta = ((s * k) * PI) / 180;
         const Real value = length(theta);
         out.point(prefix, k, value, "=");
+    });
+}
+
+// The division points of a half circle in N parts up to `degrees` (90: the
+// quarter, 180: the whole half): the step s = 180/N stored, trunc(degrees/s
+// stored, plus 1 stored) passes of a 4-byte counter k from 0. `point` gets k
+// and the point's angle u = s·k in degrees (a double). A stored step can
+// carry the last point a little past `degrees`.
+template <class Point>
+void halfCircleDivisions(Real N, double degrees, Point point)
+{
+    const Real s = 180 / N;
+    const Real passCount = Real(degrees / s) + 1;
+    forEachPoint(passCount, [&](Real k) { point(k, s * k); });
+}
+
+// --- Division rows of the transition pieces ------------------------------
+
+// A division point at 0, 180 or 360 degrees, on the plan's centre line,
+// where sin u is zero.
+inline bool onCentreLine(double u) { return near(u, 0) || near(u, 180) || near(u, 360); }
+
+// Rows "prefix k)=value" (or another close than ")=") at the division points
+// k = 0, 1, ... (a 4-byte real counter), trunc(passCount) of them, the
+// point's angle u = s·k in degrees (double): value(u) stored, or, where
+// zeroAt(u) holds, the close and a fixed "0" (e.g. onBaseLine, where the
+// ordinate vanishes).
+template <class ZeroAt, class Value>
+void ordinateRows(ResultLines& out, const char* prefix, Real s, double passCount, ZeroAt zeroAt, Value value,
+                  std::string_view close = ")=")
+{
+    const std::string zeroEnd = std::string(close) + "0";
+    forEachPoint(passCount, [&](Real k) {
+        const double u = s * k;
+        if (zeroAt(u)) {
+            out.pointText(prefix, k, zeroEnd);
+        } else {
+            const Real f = value(u);
+            out.point(prefix, k, f, close);
+        }
+    });
+}
+
+// One run of rows "prefix i=value" over a quarter of a round mouth.
+// `degrees` is the angle the n parts share (360 for a circle, 180 for a
+// semicircular end), so the step is s = degrees / n, a stored real. The run
+// writes trunc(q) rows, q = 90 / s + extra stored as a real; the counter i
+// is the caller's 4-byte real, raised by 1 (stored) after every row, and the
+// angle of a row, θ = s·i·π/180 in radians, is stored before `length` sees it.
+template <class Length>
+void quarterRows(ResultLines& out, const char* prefix, Real n, double degrees, double extra, Real& i,
+                 Length length)
+{
+    const Real s = degrees / n;
+    const Real q = 90 / s + extra;
+    angleRows(out, prefix, n, degrees, q, i, length);
+}
+
+// Rows "prefix i=value" at the division points i = 0, 1, ... (a 4-byte real
+// counter), trunc(count) of them: value(t) stored, t the sine and cosine of
+// the angle rowAngle(s, i), each stored.
+template <class Length>
+void trigRows(ResultLines& out, const char* prefix, Real s, double count, Length length,
+              std::string_view close = "=")
+{
+    forEachPoint(count, [&](Real i) {
+        const StoredTrig t = storedTrig(rowAngle(s, i));
+        const Real value = length(t);
+        out.point(prefix, i, value, close);
+    });
+}
+
+// Rows "prefix (i + 1)=value" over the steps from division point i to point
+// i + 1, i = 0, 1, ... (a 4-byte real counter, the index shown as the double
+// i + 1), trunc(count) of them: value(t, t1) stored, t and t1 the stored sine
+// and cosine of the two points' angles as in trigRows.
+template <class Length>
+void trigStepRows(ResultLines& out, const char* prefix, Real s, double count, Length length)
+{
+    forEachPoint(count, [&](Real i) {
+        const StoredTrig t = storedTrig(rowAngle(s, i));
+        const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
+        const Real value = length(t, t1);
+        out.point(prefix, i + 1.0, value, "=");
     });
 }
 

@@ -13,45 +13,30 @@ namespace tw {
 
 namespace {
 
-// The sixth row of the left column, below the window's usual five rows and
-// clear of the calculate button (x 184) and of the result list (y 216).
-constexpr Rect kSixthRowLabel{8, 178, 80, 24};
-constexpr Rect kSixthRowBox{88, 178, 80, 24};
-
-InputField sixthLeftRow(const char* label)
-{
-    InputField s{label};
-    s.row = 5;
-    s.labelPlace = kSixthRowLabel;
-    s.boxPlace = kSixthRowBox;
-    return s;
-}
-
 // Three-piece offset connector of the section L1 by W: upright top and
 // bottom pieces joined by an inclined middle piece, developed as one strip
 // of the widths c, d, c, d. b is the top piece's height H4 less the fall of
-// the inclined joint, (H4 - H1)/L1 per unit of length, over 2t.
+// the inclined joint, (H4 - H1)/L1 per unit of length, over 2t; a is the
+// bottom piece's height H6 (standing under H4) plus that same fall.
 std::vector<std::string> calculateThreePieceRectangularConnector(const Inputs& in)
 {
+    // The page ignores box 1, the offset L2 (it fixes the middle piece, no
+    // line of its own), box 5, the height H2, and box 7, the height H5 (the
+    // middle piece's strip is H5 long as given).
     const Real L1 = in.real(0);
-    const Real L2 = in.real(1);  // offset: fixes the middle piece, no line of its own
     const Real W = in.real(2);
     const Real t = in.real(3);
     const Real H1 = in.real(4);
-    const Real H2 = in.real(5);  // read, not used
     const Real H4 = in.real(6);
-    const Real H5 = in.real(7);  // the middle piece's strip is H5 long as given
     const Real H6 = in.real(8);
-    (void)L2;
-    (void)H2;
-    (void)H5;
 
     ResultLines out;
     // Top and bottom pieces both stand upright, so the two joints bisect
-    // equal and opposite turns and are parallel: the bottom joint falls
-    // across L1 by the same H4 - H1 as the top one (H6 - H3 = H4 - H1), and
-    // the bottom piece's height 2t in from H6 is reduced as b is from H4.
-    const Real a = H6 - ((t * (H4 - H1)) * 2) / L1;
+    // equal and opposite turns and are parallel: both lie lower on the H4
+    // side, by H4 - H1 across L1. The top piece hangs from its level top, so
+    // 2t in from H4 it is shorter by the fall; the bottom piece stands on its
+    // level base, so 2t in from H6 it is taller by the same fall.
+    const Real a = H6 + ((t * (H4 - H1)) * 2) / L1;
     const Real b = H4 - ((t * (H4 - H1)) * 2) / L1;
     const Real c = L1 - t * 2;
     const Real d = W - t * 2;
@@ -182,8 +167,9 @@ std::vector<std::string> calculateThreePieceRightAngleRectangularConnector(const
 // length and by W2 across the width.
 std::vector<std::string> calculateThreePieceStaggeredRectangularConnector(const Inputs& in)
 {
+    // The page ignores box 1, the bottom mouth length L2: drawn on the
+    // pattern, no line of its own.
     const Real L1 = in.real(0);
-    const Real L2 = in.real(1);  // bottom mouth length: drawn on the pattern, no line of its own
     const Real L3 = in.real(2);
     const Real L4 = in.real(3);
     const Real W1 = in.real(4);
@@ -192,7 +178,6 @@ std::vector<std::string> calculateThreePieceStaggeredRectangularConnector(const 
     const Real H2 = in.real(7);
     const Real H3 = in.real(8);
     const Real H4 = in.real(9);
-    (void)L2;
 
     ResultLines out;
     // The back plate's right-hand edge leaves the right end of the top mouth
@@ -237,7 +222,10 @@ std::vector<std::string> calculateFourPieceTaperedRightAngleBend(const Inputs& i
     const Real b2 = a1 / 2 + a * 3;
     const Real b3 = a1 / 2 + a * 5;
     const Real B = R * std::tan(PI_12);
-    const Real alpha = std::atan((B * 12) / a2);
+    // The straightened bend is a frustum 6B long whose side runs across by
+    // (a2 - a1)/2: α is that side's angle to the end face, a right angle
+    // without taper and obtuse where the section narrows towards a2.
+    const Real alpha = std::atan2(B * 12, a2 - a1);
     const Real D = std::sqrt(sq(a2 - a1) / 4 + (B * B) * 36);
     const Real c4 = ((R - a2 / 2) * std::sin(PI_12)) / std::sin(alpha - PI_12);
     const Real d4 = ((R + a2 / 2) * std::sin(PI_12)) / std::sin(ELEVEN_PI_12 - alpha);
@@ -304,19 +292,21 @@ void registerThreeFourPieceRectangularConnectors(PageRegistry& r)
 {
     r.define(ShapeId::ThreePieceRectangularConnector,
              {{"边长L1"}, {"边长L2"}, {"宽度W"}, {"板厚t"}, {"高度H1"},
-              {"高度H2", 1}, {"高度H4", 1}, {"高度H5", 1}, {"高度H6", 1}},
+              right("高度H2"), right("高度H4"), right("高度H5"), right("高度H6")},
              calculateThreePieceRectangularConnector);
     r.define(ShapeId::ThreePieceReorientingRectangularBend,
              {{"边长L1"}, {"边长L2"}, {"边长L3"}, {"边长L4"}, {"宽度W1"},
-              {"宽度W2", 1}, {"高度H1", 1}, {"高度H2", 1}, {"高度H3", 1}, {"高度H4", 1}},
+              right("宽度W2"), right("高度H1"), right("高度H2"), right("高度H3"), right("高度H4")},
              calculateThreePieceReorientingRectangularBend);
+    // Six rows in the left column: the sixth (top 178) lies below the usual
+    // five, clear of the calculate button (x 184) and of the list (y 216).
     r.define(ShapeId::ThreePieceRightAngleRectangularConnector,
-             {{"上口边长L1"}, {"边长L2"}, {"边长L3"}, {"边长L4"}, {"宽度W1"}, sixthLeftRow("宽度W2"),
-              {"宽度W3", 1}, {"高度H1", 1}, {"高度H2", 1}, {"高度H3", 1}, {"高度H4", 1}},
+             {{"上口边长L1"}, {"边长L2"}, {"边长L3"}, {"边长L4"}, {"宽度W1"}, {"宽度W2"},
+              right("宽度W3"), right("高度H1"), right("高度H2"), right("高度H3"), right("高度H4")},
              calculateThreePieceRightAngleRectangularConnector);
     r.define(ShapeId::ThreePieceStaggeredRectangularConnector,
-             {{"长度L1"}, {"长度L2"}, {"长度L3"}, {"长度L4"}, {"宽度W1"}, sixthLeftRow("宽度W2"),
-              {"高度H1", 1}, {"高度H2", 1}, {"高度H3", 1}, {"高度H4", 1}},
+             {{"长度L1"}, {"长度L2"}, {"长度L3"}, {"长度L4"}, {"宽度W1"}, {"宽度W2"},
+              right("高度H1"), right("高度H2"), right("高度H3"), right("高度H4")},
              calculateThreePieceStaggeredRectangularConnector);
     r.define(ShapeId::FourPieceTaperedRightAngleBend,
              {{"长度L"}, {"高度H\r\n"}, {"半径R"}, {"板厚t\r\n"}},

@@ -116,7 +116,9 @@ std::vector<std::string> calculateSquareBreechesTee(const Inputs& in)
 }
 
 // Breeches tee with rectangular mouths: as the square one, with the whole
-// height H1 and the crotch H2 below the top mouth.
+// height H1 and the crotch H2 below the top mouth. The front and back plates
+// narrow the depth evenly from a to b over H1, so at the crotch level A, where
+// the inner plates meet them, it is a less 2B, the narrowing over H1 - A.
 std::vector<std::string> calculateRectangularBreechesTee(const Inputs& in)
 {
     const Real L1 = in.real(0);
@@ -135,7 +137,7 @@ std::vector<std::string> calculateRectangularBreechesTee(const Inputs& in)
     const Real d2 = std::sqrt((L3 * L3) / 4 + sq(H1 - H2));
     const Real d3 = std::sqrt(sq(H1 - A) + B * B);
     const Real d4 = std::sqrt(A * A + sq((a - b) - B * 2) / 4);
-    const Real c = b + B * 2;
+    const Real c = a - B * 2;
     const Real e = std::sqrt(d4 * d4 + sq(L3 / 2 + T));
     const Real f = std::sqrt(sq(a - b) / 4 + d1 * d1);
     out.named("所求的a=", a);
@@ -162,9 +164,9 @@ std::vector<std::string> calculateRectangularBreechesTee(const Inputs& in)
 // either side of the branch's axis, L2 from the end.
 std::vector<std::string> calculateSquareRightAngleTee(const Inputs& in)
 {
+    // The page ignores box 1, the main pipe length L1: drawn on the pattern,
+    // no line of its own.
     const Real L = in.real(0);
-    const Real L1 = in.real(1);  // main pipe length: drawn on the pattern, no line of its own
-    (void)L1;
     const Real L2 = in.real(2);
     const Real H = in.real(3);
 
@@ -183,16 +185,14 @@ std::vector<std::string> calculateSquareRightAngleTee(const Inputs& in)
 // which lean at the angle β in the side view.
 std::vector<std::string> calculateRectangularForkedTee(const Inputs& in)
 {
+    // The page ignores boxes 6 and 7, the heights H3 and H4: drawn on the
+    // pattern, no lines of their own.
     const Real L1 = in.real(0);
     const Real L2 = in.real(1);
     const Real L3 = in.real(2);
     const Real L4 = in.real(3);
     const Real H1 = in.real(4);
     const Real H2 = in.real(5);
-    const Real H3 = in.real(6);  // drawn on the pattern, no line of its own
-    const Real H4 = in.real(7);  // drawn on the pattern, no line of its own
-    (void)H3;
-    (void)H4;
     const Real T = in.real(8);
     const Real alpha = in.real(9);
     const Real beta = in.real(10);
@@ -223,20 +223,20 @@ void registerRectangularMultiWayPipes(PageRegistry& r)
 {
     r.define(ShapeId::ThreePieceReorientingBendWithThickness,
              {{"上口边长L1"}, {"下口边长L2"}, {"下口边长L3"}, {"下口边长L4"}, {"高度H1"}, {"高度H2"},
-              {"高度H3", 1}, {"高度H4", 1}, {"板厚T", 1}},
+              right("高度H3"), right("高度H4"), right("板厚T")},
              calculateThreePieceReorientingBendWithThickness);
     r.define(ShapeId::SquareBreechesTee,
-             {{"上口边长L1"}, {"下口边长L2"}, {"两件距L3"}, {"高度H1"}, {"高度H2"}, {"板厚T", 1}},
+             {{"上口边长L1"}, {"下口边长L2"}, {"两件距L3"}, {"高度H1"}, {"高度H2"}, right("板厚T")},
              calculateSquareBreechesTee);
     r.define(ShapeId::RectangularBreechesTee,
-             {{"上口边长L1"}, {"下口边长L2"}, {"两件距L3"}, {"高度H1"}, {"高度H2"}, {"板厚T", 1}},
+             {{"上口边长L1"}, {"下口边长L2"}, {"两件距L3"}, {"高度H1"}, {"高度H2"}, right("板厚T")},
              calculateRectangularBreechesTee);
     r.define(ShapeId::SquareRightAngleTee,
              {{"上口边长L"}, {"下口边长L1"}, {"中线长L2"}, {"高度H"}},
              calculateSquareRightAngleTee);
     r.define(ShapeId::RectangularForkedTee,
              {{"上口边长L1"}, {"下口边长L2"}, {"斜长L3"}, {"斜长L4"}, {"高度H1"}, {"高度H2"},
-              {"高度H3", 1}, {"高度H4", 1}, {"板厚T", 1}, {"两件角度α", 1}, {"两件角度β", 1}},
+              right("高度H3"), right("高度H4"), right("板厚T"), right("两件角度α"), right("两件角度β")},
              calculateRectangularForkedTee);
 }
 

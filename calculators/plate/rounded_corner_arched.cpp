@@ -1,7 +1,10 @@
 // Rounded-corner connectors and arched bends: group 6 pages 0-4 (square
 // connector with one conical corner, connector rounded at both mouths, and
 // the two-, three- and four-piece bends of arch section).
+#include <cmath>
+
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -78,13 +81,10 @@ std::vector<std::string> calculateRoundedCornerSquareConnector(const Inputs& in)
 // arch meets the flat sides and the ordinate is 0.
 void appendArchOrdinates(ResultLines& out, Real rho, double T, Real N)
 {
-    const Real s = 180 / N;
-    Real z = 90 / s;
-    z = z + 1;
-    forEachPoint(z, [&](Real k) {
+    halfCircleDivisions(N, 90, [&](Real k, double u) {
         Real f = 0;
-        if (!le(std::fabs(s * k - 90), TOL))
-            f = rho * std::cos(rad(s * k)) * T;
+        if (!atRightAngle(u))
+            f = rho * std::cos(rad(u)) * T;
         out.point("所求的f(", k, f, "）＝");
     });
 }
@@ -155,20 +155,20 @@ std::vector<std::string> calculateFourPieceRightAngleArchedBend(const Inputs& in
 void registerRoundedCornerArchedBends(PageRegistry& r)
 {
     r.define(ShapeId::SingleRoundedCornerSquareConnector,
-             {{"中心宽L"}, {"高度H\r\n"}, {"上口半径r"}, {"下口半径R "}, {"材料厚度t", 1}},
+             {{"中心宽L"}, {"高度H\r\n"}, {"上口半径r"}, {"下口半径R "}, right("材料厚度t")},
              calculateSingleRoundedCornerSquareConnector);
     r.define(ShapeId::RoundedCornerSquareConnector,
              {{"上口宽L"}, {"高度H\r\n"}, {"上口圆角r"}, {"下口圆角R1 "}},
              calculateRoundedCornerSquareConnector);
     r.define(ShapeId::TwoPieceArchedBend,
-             {{"中心长L\r\n"}, {"半径R"}, {"高度H\r\n"}, {"两管角度a"}, {"材料厚度t", 1},
-              {"拱形半圆周等分数N\r\n", 1}},
+             {{"中心长L\r\n"}, {"半径R"}, {"高度H\r\n"}, {"两管角度a"}, right("材料厚度t"),
+              right("拱形半圆周等分数N\r\n")},
              calculateTwoPieceArchedBend);
     r.define(ShapeId::ThreePieceRightAngleArchedBend,
-             {{"半径R"}, {"拱形半径r"}, {"高度H\r\n"}, {"材料厚度t", 1}, {"拱形半圆周等分数N\r\n", 1}},
+             {{"半径R"}, {"拱形半径r"}, {"高度H\r\n"}, right("材料厚度t"), right("拱形半圆周等分数N\r\n")},
              calculateThreePieceRightAngleArchedBend);
     r.define(ShapeId::FourPieceRightAngleArchedBend,
-             {{"半径R"}, {"拱形半径r"}, {"高度H\r\n"}, {"材料厚度t", 1}, {"拱形半圆周等分数N\r\n", 1}},
+             {{"半径R"}, {"拱形半径r"}, {"高度H\r\n"}, right("材料厚度t"), right("拱形半圆周等分数N\r\n")},
              calculateFourPieceRightAngleArchedBend);
 }
 

@@ -2,7 +2,10 @@
 // and three-piece right-angle bends whose arch section lies across the plane
 // of the bend, the four-piece right-angle bend and the right-angle tee of
 // oblong section, and the oblong breeches tee with parallel mouths).
+#include <cmath>
+
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -16,15 +19,11 @@ namespace {
 // carries it beyond 90° lists nothing.
 void appendQuarterOrdinates(ResultLines& out, Real rho, double T, Real N)
 {
-    const Real s = 180 / N;
-    Real z = 90 / s;
-    z = z + 1;
-    forEachPoint(z, [&](Real k) {
-        const double u = s * k;
-        if (near(u, 90)) {
+    halfCircleDivisions(N, 90, [&](Real k, double u) {
+        if (atRightAngle(u)) {
             const Real f = 0;
             out.point("所求的f(", k, f, "）＝");
-        } else if (lt(u - 90, -TOL)) {
+        } else if (belowRightAngle(u)) {
             const Real f = rho * std::cos(rad(u)) * T;
             out.point("所求的f(", k, f, "）＝");
         }
@@ -38,10 +37,9 @@ void appendQuarterOrdinates(ResultLines& out, Real rho, double T, Real N)
 // r, W, E, W, r from the seam in the middle of the bottom plate.
 std::vector<std::string> calculateTwoPieceTransverseArchedBend(const Inputs& in)
 {
+    // The page ignores box 2, the width W: the flat sides stand at ±r.
     const Real L = in.real(0);
     const Real r = in.real(1);
-    const Real W = in.real(2);  // read, not used: the flat sides stand at ±r
-    (void)W;
     const Real a = in.real(3);
     const Real t = in.real(4);
     const Real N = in.real(5);
@@ -49,27 +47,25 @@ std::vector<std::string> calculateTwoPieceTransverseArchedBend(const Inputs& in)
     ResultLines out;
     const Real E = (r + t / 2) * PI;
     const Real m = E / N;
-    const Real L1 = L - r * std::tan(rad(a / 2));
+    // The throat edge of the development, the cut's first ordinate: set out
+    // on the outer radius r + t like the rest of the throat half.
+    const Real L1 = L - (r + t) * std::tan(rad(a / 2));
     out.named("所求的E=", E);
     out.named("所求的m=", m);
     out.named("所求的L1=", L1);
 
-    const Real s = 180 / N;
-    Real z = 180 / s;
-    z = z + 1;
-    forEachPoint(z, [&](Real k) {
-        const double u = s * k;
-        if (near(u, 90)) {
+    halfCircleDivisions(N, 180, [&](Real k, double u) {
+        if (atRightAngle(u)) {
             const Real f = L;
             out.point("所求的f(", k, f, "）＝");
-        } else if (lt(u - 90, -TOL)) {
+        } else if (belowRightAngle(u)) {
             // Throat half: the pieces close on the outside of the plate, so
             // the cut is set out on the outer radius r + t.
-            const Real f = L - (r + t) * std::cos(rad(s * k)) * std::tan(rad(a / 2));
+            const Real f = L - (r + t) * std::cos(rad(u)) * std::tan(rad(a / 2));
             out.point("所求的f(", k, f, "）＝");
         } else if (gt(u - 90, TOL) && le(u - 180, TOL)) {
             // Heel half: the pieces meet on the inside of the plate, radius r.
-            const Real f = L - r * std::cos(rad(s * k)) * std::tan(rad(a / 2));
+            const Real f = L - r * std::cos(rad(u)) * std::tan(rad(a / 2));
             out.point("所求的f(", k, f, "）＝");
         }
     });
@@ -80,10 +76,9 @@ std::vector<std::string> calculateTwoPieceTransverseArchedBend(const Inputs& in)
 // 22.5° (π/8). The back plate lies between the radii R − r and R + r.
 std::vector<std::string> calculateThreePieceRightAngleTransverseArchedBend(const Inputs& in)
 {
+    // The page ignores box 2, the width W: the back plate spans R − r to R + r.
     const Real R = in.real(0);
     const Real r = in.real(1);
-    const Real W = in.real(2);  // read, not used
-    (void)W;
     const Real N = in.real(3);
 
     ResultLines out;
@@ -136,11 +131,10 @@ std::vector<std::string> calculateFourPieceRightAngleOblongBend(const Inputs& in
 // (π/4); L2 is the girth of the section.
 std::vector<std::string> calculateRightAngleOblongTee(const Inputs& in)
 {
+    // The page ignores box 3, the bottom mouth width L1.
     const Real r = in.real(0);
     const Real H = in.real(1);
     const Real L = in.real(2);
-    const Real L1 = in.real(3);  // read, not used
-    (void)L1;
     const Real N = in.real(4);
 
     ResultLines out;
@@ -162,13 +156,10 @@ std::vector<std::string> calculateRightAngleOblongTee(const Inputs& in)
 // L1 = H2·tan 60° over its height H2; H is its slant length.
 std::vector<std::string> calculateParallelMouthOblongBreechesTee(const Inputs& in)
 {
+    // The page ignores boxes 2 and 4, the heights H1 and H3.
     const Real r = in.real(0);
     const Real L = in.real(1);
-    const Real H1 = in.real(2);  // read, not used
-    (void)H1;
     const Real H2 = in.real(3);
-    const Real H3 = in.real(4);  // read, not used
-    (void)H3;
     const Real N = in.real(5);
 
     ResultLines out;
@@ -191,20 +182,20 @@ std::vector<std::string> calculateParallelMouthOblongBreechesTee(const Inputs& i
 void registerTransverseArchedOblong(PageRegistry& r)
 {
     r.define(ShapeId::TwoPieceTransverseArchedBend,
-             {{"中心长L\r\n"}, {"拱形半径r"}, {"宽度W"}, {"两管角度a"}, {"材料厚度t", 1},
-              {"拱形半圆周等分数N\r\n", 1}},
+             {{"中心长L\r\n"}, {"拱形半径r"}, {"宽度W"}, {"两管角度a"}, right("材料厚度t"),
+              right("拱形半圆周等分数N\r\n")},
              calculateTwoPieceTransverseArchedBend);
     r.define(ShapeId::ThreePieceRightAngleTransverseArchedBend,
-             {{"半径R\r\n"}, {"拱形半径r"}, {"宽度W"}, {"拱形半圆周等分数N\r\n", 1}},
+             {{"半径R\r\n"}, {"拱形半径r"}, {"宽度W"}, right("拱形半圆周等分数N\r\n")},
              calculateThreePieceRightAngleTransverseArchedBend);
     r.define(ShapeId::FourPieceRightAngleOblongBend,
-             {{"半径R\r\n"}, {"拱形半径r"}, {"宽度L"}, {"拱形半圆周等分数N\r\n", 1}},
+             {{"半径R\r\n"}, {"拱形半径r"}, {"宽度L"}, right("拱形半圆周等分数N\r\n")},
              calculateFourPieceRightAngleOblongBend);
     r.define(ShapeId::RightAngleOblongTee,
-             {{"拱形半径r"}, {"高度H\r\n"}, {"上口宽度L"}, {"下口宽度L1", 1}, {"拱形半圆周等分数N\r\n", 1}},
+             {{"拱形半径r"}, {"高度H\r\n"}, {"上口宽度L"}, right("下口宽度L1"), right("拱形半圆周等分数N\r\n")},
              calculateRightAngleOblongTee);
     r.define(ShapeId::ParallelMouthOblongBreechesTee,
-             {{"半径r"}, {"宽度L"}, {"高度H\r\n1"}, {"高度H2", 1}, {"高度H3", 1}, {"多少等分数N\r\n", 1}},
+             {{"半径r"}, {"宽度L"}, {"高度H\r\n1"}, right("高度H2"), right("高度H3"), right("多少等分数N\r\n")},
              calculateParallelMouthOblongBreechesTee);
 }
 

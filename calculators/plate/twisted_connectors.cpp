@@ -16,29 +16,16 @@ double root2()
     return std::sqrt(2.0);
 }
 
-// Every input of these pages sits in the one left column, on the window's
-// usual rows; a fifth row follows at the same spacing below the fourth.
-std::vector<InputField> oneColumn(std::vector<std::string> labels)
-{
-    std::vector<InputField> inputs;
-    for (std::string& label : labels)
-        inputs.push_back(InputField{std::move(label)});
-    return inputs;
-}
-
-// A page with more rows than the window's usual ones moves its result list
-// down by the extra rows, keeping its bottom edge.
-void makeRoomBelowInputs(PageDescriptor& p)
+// The window's result list moved down by one row spacing, its bottom edge
+// kept: room for a fifth input row below the window's usual four.
+Rect listBelowFifthRow()
 {
     const WindowLayout& w = windowLayout(ShapeGroup::PlateMember);
-    const int extra = static_cast<int>(p.inputs.size()) - static_cast<int>(w.rowTops.size());
-    if (extra <= 0)
-        return;
-    const int drop = extra * (w.rowTops[1] - w.rowTops[0]);
+    const int drop = w.rowTops[1] - w.rowTops[0];
     Rect list = w.resultList;
     list.y += drop;
     list.h -= drop;
-    p.resultPlace = list;
+    return list;
 }
 
 // Top square of side A turned 45° over the bottom square of side L, both on
@@ -178,16 +165,23 @@ std::vector<std::string> calculateSquareRightAngleEccentricConnector(const Input
 
 void registerTwistedRightAngleConnectors(PageRegistry& r)
 {
-    r.define(ShapeId::Twisted45SquareTransition, oneColumn({"边长A", "下口边长L", "高度H\r\n"}),
+    r.define(ShapeId::Twisted45SquareTransition,
+             {{"边长A"}, {"下口边长L"}, {"高度H\r\n"}},
              calculateTwisted45SquareTransition);
     r.define(ShapeId::Twisted45EccentricConnector,
-             oneColumn({"边长A", "下口边长L", "偏心距E", "高度H\r\n"}), calculateTwisted45EccentricConnector);
+             {{"边长A"}, {"下口边长L"}, {"偏心距E"}, {"高度H\r\n"}},
+             calculateTwisted45EccentricConnector);
     r.define(ShapeId::SquareRightAngleConnector,
-             oneColumn({"上口边长L", "下口宽W", "高度H\r\n", "宽度A"}), calculateSquareRightAngleConnector);
-    makeRoomBelowInputs(r.define(ShapeId::SquareObliqueFunnel,
-                                 oneColumn({"上口边长L", "上口宽W", "宽度A", "高度H\r\n", "斜长B\r\n"}),
-                                 calculateSquareObliqueFunnel));
-    r.define(ShapeId::SquareRightAngleEccentricConnector, oneColumn({"上口边长L", "下口宽W", "高度H\r\n"}),
+             {{"上口边长L"}, {"下口宽W"}, {"高度H\r\n"}, {"宽度A"}},
+             calculateSquareRightAngleConnector);
+    // Five rows: the fifth follows the usual four at their spacing, and the
+    // list makes room for it.
+    r.define(ShapeId::SquareObliqueFunnel,
+             {{"上口边长L"}, {"上口宽W"}, {"宽度A"}, {"高度H\r\n"}, {"斜长B\r\n"}},
+             calculateSquareObliqueFunnel)
+        .resultPlace = listBelowFifthRow();
+    r.define(ShapeId::SquareRightAngleEccentricConnector,
+             {{"上口边长L"}, {"下口宽W"}, {"高度H\r\n"}},
              calculateSquareRightAngleEccentricConnector);
 }
 

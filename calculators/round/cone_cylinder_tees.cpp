@@ -9,9 +9,6 @@ namespace tw {
 
 namespace {
 
-// Point tests on the division angle u (degrees, double).
-bool atAngle(double u, double a) { return near(u, a); }
-
 // --- Cone through a cylinder ---------------------------------------------------
 
 // The angles of generator k of the cone (top circle radius r, apex H1 below
@@ -50,32 +47,28 @@ std::vector<std::string> calculatePerpendicularConeCylinderTee(const Inputs& in)
     out.named("所求的R=", R);
     out.named("所求的r=", r);
 
-    Real s = 360 / n;
+    const Real s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         out.point("所求的φ(", k, deg(point(s * k).phi));
     });
-    s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         out.point("所求的φ(", k, deg(point(s * k).phiSide), ")`=");
     });
-    s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         out.point("所求的γ(", k, deg(point(s * k).gamma));
     });
-    s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
-        if (atAngle(u, 90))
+        if (atRightAngle(u))
             out.point("所求的β(", k, 0);
         else
             out.point("所求的β(", k, deg(point(u).beta));
     });
     // a: offset of the hole's outline along the cylinder, b: its arc round
     // the cylinder from the top line.
-    s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
-        if (atAngle(u, 0)) {
+        if (near(u, 0)) {
             out.point("所求的a(", k, 0);
         } else {
             const ConeThroughCylinderPoint p = point(u);
@@ -83,10 +76,9 @@ std::vector<std::string> calculatePerpendicularConeCylinderTee(const Inputs& in)
             out.point("所求的a(", k, a);
         }
     });
-    s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
-        if (atAngle(u, 90)) {
+        if (atRightAngle(u)) {
             out.point("所求的b(", k, 0);
         } else {
             const Real b = R * point(u).beta;
@@ -96,14 +88,13 @@ std::vector<std::string> calculatePerpendicularConeCylinderTee(const Inputs& in)
     // Generator lengths on the developed cone, from the top circle down to
     // the cylinder.
     const Real sigma = std::atan(H1 / r);
-    s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
         if (belowRightAngle(u)) {
             const ConeThroughCylinderPoint p = point(u);
             const Real f = (std::tan(p.phi) * (r * std::cos(rad(u)) - R * std::sin(p.beta))) / std::sin(sigma);
             out.point("所求的f(", k, f);
-        } else if (atAngle(u, 90)) {
+        } else if (atRightAngle(u)) {
             const Real f = (H - R) / std::sin(sigma);
             out.point("所求的f(", k, f);
         }
@@ -171,30 +162,26 @@ std::vector<std::string> calculateEllipticConeBreechesTee(const Inputs& in)
     out.named("所求的L=", L);
     out.named("所求的L1=", L1);
 
-    Real s = 360 / n;
+    const Real s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real k) {
         out.point("所求的φ(", k, deg(point(s * k).phi));
     });
-    s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real k) {
         const double u = s * k;
-        if (atAngle(u, 180))
+        if (near(u, 180))
             out.point("所求的γ(", k, 0);
         else
             out.point("所求的γ(", k, deg(point(u).gamma));
     });
-    s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real k) {
         out.point("所求的g(", k, point(s * k).g);
     });
-    s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real k) {
         out.point("所求的l(", k, point(s * k).l);
     });
-    s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
-        if (atAngle(u, 90))
+        if (atRightAngle(u))
             out.point("所求的e(", k, 0);
         else
             out.point("所求的e(", k, point(u).e);
@@ -202,11 +189,10 @@ std::vector<std::string> calculateEllipticConeBreechesTee(const Inputs& in)
     // f on the development: up to the plane between the legs (e cut off),
     // then on to the far side (the whole generator between the circles).
     // The second run goes on with the same counter and step.
-    s = 360 / n;
     const Real next = forEachPointFrom(0, n / 4 + 1, [&](Real k) {
         const double u = s * k;
         const BreechesPoint p = point(u);
-        const double e = atAngle(u, 90) ? 0.0 : static_cast<double>(p.e);
+        const double e = atRightAngle(u) ? 0.0 : static_cast<double>(p.e);
         const Real f = (p.g - e) - p.l;
         out.point("所求的f(", k, f);
     });
@@ -249,8 +235,7 @@ std::vector<std::string> calculateConePerpendicularCylinderBranch(const Inputs& 
     const Real H = in.real(1);
     const Real H1 = in.real(2);
     const Real d = in.real(3);
-    const Real L = in.real(4);  // read, not used by the development
-    (void)L;
+    // Box 4 (the branch's length L) is not used by the development.
     const Real n = in.real(5);
 
     ResultLines out;
@@ -268,32 +253,28 @@ std::vector<std::string> calculateConePerpendicularCylinderBranch(const Inputs& 
     out.named("所求的l=", l);
     out.named("所求的β=", beta);
 
-    Real s = 360 / n;
+    const Real s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real k) {
         out.point("所求的R(", k, point(s * k).radius);
     });
-    s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real k) {
         out.point("所求的e(", k, point(s * k).e);
     });
     // φ and the arc f = R(k)·φ are 0 on the branch's top and bottom lines;
     // every other point, 120° included, takes the formulas.
-    s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real k) {
         const double u = s * k;
-        if (atAngle(u, 0) || atAngle(u, 180))
+        if (near(u, 0) || near(u, 180))
             out.pointText("所求的φ(", k, ")=0");
         else
             out.point("所求的φ(", k, deg(point(u).phi));
     });
-    s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real k) {
         out.point("所求的l(", k, point(s * k).l);
     });
-    s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real k) {
         const double u = s * k;
-        if (atAngle(u, 0) || atAngle(u, 180)) {
+        if (near(u, 0) || near(u, 180)) {
             out.pointText("所求的f(", k, ")=0");
         } else {
             const ConeBranchPoint p = point(u);
@@ -308,26 +289,15 @@ std::vector<std::string> calculateConePerpendicularCylinderBranch(const Inputs& 
 
 void registerConeCylinderTees(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::PerpendicularConeCylinderTee);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculatePerpendicularConeCylinderTee}};
-        p.figure = "figures/g4_17.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::EllipticConeBreechesTee);
-        p.inputs = {{"直径D"}, {"直径d"}, {"角度β"}, {"高度H"}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateEllipticConeBreechesTee}};
-        p.figure = "figures/g4_18.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::ConePerpendicularCylinderBranch);
-        InputField nBox{"等分数n", 1};
-        nBox.prefill = "12";
-        p.inputs = {{"直径D"}, {"高度H"}, {"高度H1"}, {"直径d"}, {"长度L", 1}, nBox};
-        p.buttons = {{"计算", calculateConePerpendicularCylinderBranch}};
-        p.figure = "figures/g4_19.svg";
-    }
+    r.define(ShapeId::PerpendicularConeCylinderTee,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, right("等分数n")},
+             calculatePerpendicularConeCylinderTee);
+    r.define(ShapeId::EllipticConeBreechesTee,
+             {{"直径D"}, {"直径d"}, {"角度β"}, {"高度H"}, right("等分数n")},
+             calculateEllipticConeBreechesTee);
+    r.define(ShapeId::ConePerpendicularCylinderBranch,
+             {{"直径D"}, {"高度H"}, {"高度H1"}, {"直径d"}, right("长度L"), right("等分数n").prefilled("12")},
+             calculateConePerpendicularCylinderBranch);
 }
 
 }  // namespace tw

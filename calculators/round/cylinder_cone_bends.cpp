@@ -18,10 +18,7 @@ namespace {
 std::vector<std::string> calculateThreePieceParallelMouthCylinderBend(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real L1 = in.real(1);  // read, not used by the development
-    const Real L2 = in.real(2);  // read, not used by the development
-    (void)L1;
-    (void)L2;
+    // Boxes 1 and 2 (the lengths L1, L2) are not used by the development.
     const Real phi = in.real(3);
     const Real t = in.real(4);
     const Real n = in.real(5);
@@ -42,10 +39,10 @@ std::vector<std::string> calculateThreePieceParallelMouthCylinderBend(const Inpu
 
     forEachPoint(n / 2 + 1, [&](Real k) {
         const double u = s * k;
-        if (ge(u, -TOL) && lt(u - 90, -TOL)) {
+        if (belowRightAngle(u)) {
             const Real f = r * std::cos(rad(u));
             out.point("所求的f(", k, f);
-        } else if (near(u, 90)) {
+        } else if (atRightAngle(u)) {
             const Real f = 0;
             out.point("所求的f(", k, f);
         } else if (gt(u - 90, TOL) && le(u - 180, TOL)) {
@@ -327,38 +324,23 @@ std::vector<std::string> calculateTwoPieceAnyAngleConeCylinderBend(const Inputs&
 
 void registerCylinderConeBends(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::ThreePieceParallelMouthCylinderBend);
-        p.inputs = {{"直径D"}, {"长度L1"}, {"长度L2"}, {"角度φ"}, {"厚度t", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateThreePieceParallelMouthCylinderBend}};
-        p.figure = "figures/g4_0.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceAnyAngleConeBend);
-        p.inputs = {{"直径D"}, {"直径d"}, {"长度H1"}, {"长度H2"}, {"角度φ", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateTwoPieceAnyAngleConeBend}};
-        p.figure = "figures/g4_1.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceRightAngleCylinderConeBend);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"}, {"等分数n1", 1}, {"等分数n2", 1}};
-        p.buttons = {{"计算", calculateTwoPieceRightAngleCylinderConeBend}};
-        p.figure = "figures/g4_2.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceAnyAngleCylinderConeBend);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"},
-                    {"角度λ", 1}, {"等分数n1", 1}, {"等分数n2", 1}};
-        p.buttons = {{"计算", calculateTwoPieceAnyAngleCylinderConeBend}};
-        p.figure = "figures/g4_3.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceAnyAngleConeCylinderBend);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"},
-                    {"角度λ", 1}, {"等分数n1", 1}, {"等分数n2", 1}};
-        p.buttons = {{"计算", calculateTwoPieceAnyAngleConeCylinderBend}};
-        p.figure = "figures/g4_4.svg";
-    }
+    r.define(ShapeId::ThreePieceParallelMouthCylinderBend,
+             {{"直径D"}, {"长度L1"}, {"长度L2"}, {"角度φ"}, right("厚度t"), right("等分数n")},
+             calculateThreePieceParallelMouthCylinderBend);
+    r.define(ShapeId::TwoPieceAnyAngleConeBend,
+             {{"直径D"}, {"直径d"}, {"长度H1"}, {"长度H2"}, right("角度φ"), right("等分数n")},
+             calculateTwoPieceAnyAngleConeBend);
+    r.define(ShapeId::TwoPieceRightAngleCylinderConeBend,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"}, right("等分数n1"), right("等分数n2")},
+             calculateTwoPieceRightAngleCylinderConeBend);
+    r.define(ShapeId::TwoPieceAnyAngleCylinderConeBend,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"},
+              right("角度λ"), right("等分数n1"), right("等分数n2")},
+             calculateTwoPieceAnyAngleCylinderConeBend);
+    r.define(ShapeId::TwoPieceAnyAngleConeCylinderBend,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"},
+              right("角度λ"), right("等分数n1"), right("等分数n2")},
+             calculateTwoPieceAnyAngleConeCylinderBend);
 }
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 // measured from the middle line of the development: at the inside of the wall
 // (W = D - 2t) below 90 degrees and at the outside (D) above it.
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -43,24 +44,25 @@ OrdinateRules<Below, Above, At180> rules(Below below, Above above, At180 at180, 
 
 // The point loop shared by the elbow pages: one pass per division point of
 // the whole circumference (trunc(n) passes, whole-number counter k), the angle
-// a = (360 / n)·k with the quotient in double and the product stored, and at
-// most one line per pass for the points from 0 to 180 degrees. D and t are
-// taken at the precision the page holds them; W = D - 2t is stored each pass.
+// a = s·k stored, with the step s = 360 / n held in double, and at most one
+// line per pass for the points from 0 to 180 degrees. D and t are taken at
+// the precision the page holds them; W = D - 2t is stored.
 template <class Rules>
 void listOrdinates(ResultLines& out, double n, double D, double t, const Rules& r)
 {
+    const double s = 360 / n;
+    const Real W = D - 2 * t;
     forEachIndex(n, [&](int k) {
-        const Real a = (360 / n) * k;
-        const Real W = D - 2 * t;
+        const Real a = s * k;
         if (near(a, 0)) {
             const Real c = 1;
             const Real f = r.below(c, W);
             out.point(kPointPrefix, k, f, kPointClose);
-        } else if (gt(a, TOL) && lt(a - 90, -TOL)) {
+        } else if (belowRightAngle(a)) {
             const Real c = std::cos(rad(a));
             const Real f = r.below(c, W);
             out.point(kPointPrefix, k, f, kPointClose);
-        } else if (near(a, 90)) {
+        } else if (atRightAngle(a)) {
             if (r.fixedZeroAt90) {
                 out.pointText(kPointPrefix, k, kPointZero);
             } else {
@@ -175,10 +177,19 @@ std::vector<std::string> calculateMultiPieceAnyAngleElbow(const Inputs& in)
 
 void registerElbows(PageRegistry& r)
 {
-    r.define(ShapeId::TwoPieceRightAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"多少等分", 0, -1, true}}, calculateTwoPieceRightAngleElbow);
-    r.define(ShapeId::TwoPieceAnyAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"两管轴线夹角"}, {"多少等分"}}, calculateTwoPieceAnyAngleElbow);
-    r.define(ShapeId::MultiPieceRightAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"}, {"弯头半径", 1}}, calculateMultiPieceRightAngleElbow);
-    r.define(ShapeId::MultiPieceAnyAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"}, {"弯头半径", 1}, {"弯头角度", 1, -1, true}}, calculateMultiPieceAnyAngleElbow);
+    r.define(ShapeId::TwoPieceRightAngleElbow,
+             {{"圆柱管外径"}, {"材料厚度"}, InputField("多少等分").wholeNumber()},
+             calculateTwoPieceRightAngleElbow);
+    r.define(ShapeId::TwoPieceAnyAngleElbow,
+             {{"圆柱管外径"}, {"材料厚度"}, {"两管轴线夹角"}, {"多少等分"}},
+             calculateTwoPieceAnyAngleElbow);
+    r.define(ShapeId::MultiPieceRightAngleElbow,
+             {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"}, right("弯头半径")},
+             calculateMultiPieceRightAngleElbow);
+    r.define(ShapeId::MultiPieceAnyAngleElbow,
+             {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"}, right("弯头半径"),
+              right("弯头角度").wholeNumber()},
+             calculateMultiPieceAnyAngleElbow);
 }
 
 }  // namespace tw

@@ -20,12 +20,7 @@ namespace {
 std::vector<std::string> calculateEqualDiameterBreechesTee(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real d = in.real(1);   // read, not used by the development
-    const Real L = in.real(2);   // read, not used
-    const Real H1 = in.real(3);  // read, not used
-    (void)d;
-    (void)L;
-    (void)H1;
+    // Boxes 1-3 (d, L, H1) are not used by the development.
     const Real t = in.real(4);
     const Real n = in.real(5);
 
@@ -61,8 +56,7 @@ std::vector<std::string> calculateEqualDiameterBreechesTee(const Inputs& in)
 std::vector<std::string> calculateEqualDiameterObliqueInsertTee(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real L = in.real(1);  // read, not used
-    (void)L;
+    // Box 1 (L) is not used by the development.
     const Real R = in.real(2);
     const Real n = in.real(3);
 
@@ -113,8 +107,7 @@ std::vector<std::string> calculateFourPieceRightAngleTwoWayTee(const Inputs& in)
 std::vector<std::string> calculateEqualDiameterYGussetTee(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real H = in.real(1);  // read, not used
-    (void)H;
+    // Box 1 (H) is not used by the development.
     const Real H1 = in.real(2);
     const Real H2 = in.real(3);
     const Real n = in.real(4);
@@ -162,41 +155,24 @@ std::vector<std::string> calculateEqualDiameterGussetTee(const Inputs& in)
 
 void registerEqualDiameterTees(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterBreechesTee);
-        p.inputs = {{"直径D"}, {"直径d"}, {"长度L"}, {"高度H1"}, {"料厚t", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateEqualDiameterBreechesTee}};
-        p.figure = "figures/g4_7.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterObliqueInsertTee);
-        p.inputs = {{"直径D"}, {"长度L"}, {"半径R"}, {"等分数n"}};
-        p.buttons = {{"计算", calculateEqualDiameterObliqueInsertTee}};
-        p.figure = "figures/g4_8.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::FourPieceRightAngleTwoWayTee);
-        p.inputs = {{"直径D"}, {"半径R"}, {"等分数n"}};
-        p.buttons = {{"计算", calculateFourPieceRightAngleTwoWayTee}};
-        p.figure = "figures/g4_9.svg";
-    }
-    {
-        // Five rows in the left column: the fifth sits on the row of the
-        // calculate and print buttons, left of them and above the list.
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterYGussetTee);
-        InputField fifth{"等分数n"};
-        fifth.labelPlace = Rect{16, 216, 72, 24};
-        fifth.boxPlace = Rect{88, 216, 64, 24};
-        p.inputs = {{"直径D"}, {"高度H"}, {"高度H1"}, {"高度H2"}, fifth};
-        p.buttons = {{"计算", calculateEqualDiameterYGussetTee}};
-        p.figure = "figures/g4_10.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterGussetTee);
-        p.inputs = {{"直径D"}, {"高度H"}, {"高度H1"}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateEqualDiameterGussetTee}};
-        p.figure = "figures/g4_11.svg";
-    }
+    r.define(ShapeId::EqualDiameterBreechesTee,
+             {{"直径D"}, {"直径d"}, {"长度L"}, {"高度H1"}, right("料厚t"), right("等分数n")},
+             calculateEqualDiameterBreechesTee);
+    r.define(ShapeId::EqualDiameterObliqueInsertTee,
+             {{"直径D"}, {"长度L"}, {"半径R"}, {"等分数n"}},
+             calculateEqualDiameterObliqueInsertTee);
+    r.define(ShapeId::FourPieceRightAngleTwoWayTee,
+             {{"直径D"}, {"半径R"}, {"等分数n"}},
+             calculateFourPieceRightAngleTwoWayTee);
+    // Five rows in the left column: the fifth (the usual next row, top 216)
+    // sits on the row of the calculate and print buttons, left of them and
+    // above the list.
+    r.define(ShapeId::EqualDiameterYGussetTee,
+             {{"直径D"}, {"高度H"}, {"高度H1"}, {"高度H2"}, {"等分数n"}},
+             calculateEqualDiameterYGussetTee);
+    r.define(ShapeId::EqualDiameterGussetTee,
+             {{"直径D"}, {"高度H"}, {"高度H1"}, right("等分数n")},
+             calculateEqualDiameterGussetTee);
 }
 
 }  // namespace tw

@@ -109,7 +109,7 @@ void coneLines(ResultLines& out, const ConeAndFirstJoint& c, Real n3, SecondJoin
         return (c.R0 * (c.e1 + c.r1 * std::cos(rad(u)) * std::tan(c.beta)))
                / (c.e + c.r1 * std::cos(rad(u)) * std::tan(c.beta));
     };
-    Real s3 = 360 / n3;
+    const Real s3 = 360 / n3;
     forEachPoint(n3 / 2 + 1, [&](Real k) {
         const double u = s3 * k;
         const Real cl = toFirstJoint(u);
@@ -118,11 +118,10 @@ void coneLines(ResultLines& out, const ConeAndFirstJoint& c, Real n3, SecondJoin
         else
             out.point("所求的c(", k, cl);
     });
-    s3 = 360 / n3;
     forEachPoint(n3 / 2 + 1, [&](Real k) {
         const double u = s3 * k;
         const Real cl = toFirstJoint(u);
-        const Real dl = secondJoint(u) - cl;
+        const double dl = secondJoint(u) - cl;  // not stored: the line shows the double
         out.point("所求的d(", k, dl);
     });
 }
@@ -197,10 +196,13 @@ std::vector<std::string> calculateThreePieceRightAngleReducingBend(const Inputs&
     out.named("所求的h3=", h3);
     out.named("所求的El=", c.El);
     out.named("所求的m1=", c.m1);
-    // Both cylinders lean (π − λ) − β at their joints, taken in double.
-    const double lean = (PI - c.lambda) - c.beta;
-    cylinderOrdinates(out, "所求的f(", c.R, v.n1, lean);
-    cylinderOrdinates(out, "所求的g(", c.r, v.n2, lean);
+    // The upright cylinder meets the cone at the first joint, which leans
+    // (π − λ) − β; the level one at the second joint, which leans
+    // (π − λx) − q. Both taken in double.
+    const double uprightLean = (PI - c.lambda) - c.beta;
+    const double levelLean = (PI - lambdaX) - q;
+    cylinderOrdinates(out, "所求的f(", c.R, v.n1, uprightLean);
+    cylinderOrdinates(out, "所求的g(", c.r, v.n2, levelLean);
     out.named("所求的E2=", c.E2);
     out.named("所求的m2=", c.m2);
     out.named("所求的R0=", c.R0);
@@ -213,44 +215,24 @@ std::vector<std::string> calculateThreePieceRightAngleReducingBend(const Inputs&
     return out.take();
 }
 
-// Five rows in the left column: both columns start one row higher than the
-// window's usual first row, clear of the calculate button and the list.
-InputField placed(const char* label, int column, int row)
-{
-    const WindowLayout& w = windowLayout(ShapeGroup::CylinderConeBendBranch);
-    const int top = 56 + 32 * row;
-    const auto col = static_cast<std::size_t>(column);
-    InputField s;
-    s.label = label;
-    s.column = column;
-    s.row = row;
-    s.labelPlace = Rect{w.labelX[col], top, w.boxX[col] - w.labelX[col], w.box.h};
-    s.boxPlace = Rect{w.boxX[col], top, w.box.w, w.box.h};
-    return s;
-}
-
 }  // namespace
 
 void registerThreePieceReducingBends(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::ThreePieceParallelMouthReducingBend);
-        p.inputs = {placed("直径D", 0, 0), placed("直径d", 0, 1), placed("高度H1", 0, 2),
-                    placed("高度H2", 0, 3), placed("高度H3", 0, 4),
-                    placed("长度L", 1, 0), placed("等分数n1", 1, 1), placed("等分数n2", 1, 2),
-                    placed("等分数n3", 1, 3)};
-        p.buttons = {{"计算", calculateThreePieceParallelMouthReducingBend}};
-        p.figure = "figures/g4_5.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::ThreePieceRightAngleReducingBend);
-        p.inputs = {placed("直径D", 0, 0), placed("直径d", 0, 1), placed("高度H1", 0, 2),
-                    placed("高度H2", 0, 3), placed("等分数n3", 0, 4),
-                    placed("高度H3", 1, 0), placed("长度L", 1, 1), placed("等分数n1", 1, 2),
-                    placed("等分数n2", 1, 3)};
-        p.buttons = {{"计算", calculateThreePieceRightAngleReducingBend}};
-        p.figure = "figures/g4_6.svg";
-    }
+    // Five rows in the left column: both columns start one row higher than
+    // the window's usual first row (56 instead of 88), clear of the
+    // calculate button and the list.
+    const InputRows fiveRows{.top = 56};
+    r.define(ShapeId::ThreePieceParallelMouthReducingBend,
+             {{"直径D"}, {"直径d"}, {"高度H1"}, {"高度H2"}, {"高度H3"},
+              right("长度L"), right("等分数n1"), right("等分数n2"), right("等分数n3")},
+             calculateThreePieceParallelMouthReducingBend)
+        .rows = fiveRows;
+    r.define(ShapeId::ThreePieceRightAngleReducingBend,
+             {{"直径D"}, {"直径d"}, {"高度H1"}, {"高度H2"}, {"等分数n3"},
+              right("高度H3"), right("长度L"), right("等分数n1"), right("等分数n2")},
+             calculateThreePieceRightAngleReducingBend)
+        .rows = fiveRows;
 }
 
 }  // namespace tw

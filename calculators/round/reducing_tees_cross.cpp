@@ -1,5 +1,6 @@
 // Reducing oblique/offset tee and cross: group 4 pages 15-16.
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -18,22 +19,22 @@ namespace {
 // side generator of the main pipe to the hole, and cos(α − a0)·R is the height
 // of the point above the main axis.
 
-// Inputs and named values shared by both calculations of the tee.
+// Inputs and named values shared by both calculations of the tee, and the
+// step s = 360 / n between the division points.
 struct ObliqueOffsetTee {
-    Real D, L, d, H, theta, e, L1, n;
+    Real D, d, theta, e, n;
     Real R, r, a0, E, A, E1, m;
+    Real s;
 };
 
 ObliqueOffsetTee readObliqueOffsetTee(const Inputs& in)
 {
     ObliqueOffsetTee t;
+    // Boxes 1, 3 and 6 (L, H, L1) are not used by the development.
     t.D = in.real(0);
-    t.L = in.real(1);   // read, not used
     t.d = in.real(2);
-    t.H = in.real(3);   // read, not used
     t.theta = in.real(4);
     t.e = in.real(5);
-    t.L1 = in.real(6);  // read, not used
     t.n = in.real(7);
 
     t.R = t.D / 2;
@@ -44,6 +45,7 @@ ObliqueOffsetTee readObliqueOffsetTee(const Inputs& in)
     t.E1 = t.d * PI;
     t.m = t.E1 / t.n;
     t.theta = rad(t.theta);  // held in radians from here on
+    t.s = 360 / t.n;
     return t;
 }
 
@@ -64,9 +66,8 @@ void appendTeeCommonLines(const ObliqueOffsetTee& t, ResultLines& out)
     out.named("所求的E1=", t.E1);
     out.named("所求的m=", t.m);
 
-    const Real s = 360 / t.n;
     forEachPoint(t.n + 1, [&](Real k) {
-        const double u = s * k;
+        const double u = t.s * k;
         const Real alpha = holeAngle(t, u);
         if (near(u, 270))
             out.pointText("所求的α(", k, ")=0");
@@ -80,9 +81,8 @@ void appendTeeCommonLines(const ObliqueOffsetTee& t, ResultLines& out)
 // R·α back.
 void appendTeeArcLines(const ObliqueOffsetTee& t, ResultLines& out)
 {
-    const Real s = 360 / t.n;
     forEachPoint(t.n + 1, [&](Real k) {
-        const double u = s * k;
+        const double u = t.s * k;
         const Real alpha = holeAngle(t, u);
         const Real b = t.R * alpha * PI / 180;
         if (near(u, 270))
@@ -104,9 +104,8 @@ std::vector<std::string> calculateReducingObliqueOffsetTee(const Inputs& in)
     ResultLines out;
     appendTeeCommonLines(t, out);
 
-    Real s = 360 / t.n;
     forEachPoint(t.n + 1, [&](Real k) {
-        const double u = s * k;
+        const double u = t.s * k;
         const Real alpha = holeAngle(t, u);
         const Real a = obliqueHoleOrdinate(t, alpha, u);
         out.point("所求的a(", k, a);
@@ -114,9 +113,8 @@ std::vector<std::string> calculateReducingObliqueOffsetTee(const Inputs& in)
 
     appendTeeArcLines(t, out);
 
-    s = 360 / t.n;
     forEachPoint(t.n + 1, [&](Real k) {
-        const double u = s * k;
+        const double u = t.s * k;
         const Real alpha = holeAngle(t, u);
         const Real a = obliqueHoleOrdinate(t, alpha, u);
         const Real f = t.r * std::cos(rad(u)) * std::tan(t.theta) + a / std::cos(t.theta);
@@ -133,11 +131,10 @@ std::vector<std::string> calculateReducingObliqueOffsetTeeAt90Degrees(const Inpu
     ResultLines out;
     appendTeeCommonLines(t, out);
 
-    Real s = 360 / t.n;
     forEachPoint(t.n + 1, [&](Real k) {
-        const double u = s * k;
+        const double u = t.s * k;
         const Real a = -t.r * std::cos(rad(u));
-        if (near(u, 90) || near(u, 270))
+        if (onBaseLine(u))
             out.pointText("所求的a(", k, ")=0");
         else
             out.point("所求的a(", k, a);
@@ -145,9 +142,8 @@ std::vector<std::string> calculateReducingObliqueOffsetTeeAt90Degrees(const Inpu
 
     appendTeeArcLines(t, out);
 
-    s = 360 / t.n;
     forEachPoint(t.n + 1, [&](Real k) {
-        const double u = s * k;
+        const double u = t.s * k;
         const Real alpha = holeAngle(t, u);
         const Real f = t.R * std::cos(alpha - t.a0);
         out.point("所求的f(", k, f);
@@ -175,13 +171,9 @@ std::vector<std::string> calculateReducingOffsetCross(const Inputs& in)
 {
     const Real D = in.real(0);
     const Real d = in.real(1);
-    const Real L = in.real(2);   // read, not used
-    const Real L1 = in.real(3);  // read, not used
-    const Real H = in.real(4);   // read, not used
-    const Real H1 = in.real(5);  // read, not used
+    // Boxes 2-5 (L, L1, H, H1) are not used by the development.
     const Real e = in.real(6);
     const Real n = in.real(7);
-    (void)L, (void)L1, (void)H, (void)H1;
 
     ResultLines out;
     const Real R = D / 2;
@@ -195,7 +187,7 @@ std::vector<std::string> calculateReducingOffsetCross(const Inputs& in)
     out.named("所求的E1=", E1);
     out.named("所求的m=", m);
 
-    Real s = 360 / n;
+    const Real s = 360 / n;
     forEachPoint(n / 4, [&](Real k) {
         const Real f = crossOrdinate(R, e, r, s * k);
         out.point("所求的f(", k, f);
@@ -206,14 +198,12 @@ std::vector<std::string> calculateReducingOffsetCross(const Inputs& in)
     out.named("所求的a0=", deg(a0));
     out.named("所求的F=", F);
 
-    s = 360 / n;
     forEachPoint(n / 4, [&](Real k) {
         const Real f = crossOrdinate(R, e, r, s * k);
         const Real phi = arcSin(f / R);
         out.point("所求的φ(", k, deg(phi));
     });
 
-    s = 360 / n;
     forEachPoint(n / 4, [&](Real k) {
         const Real f = crossOrdinate(R, e, r, s * k);
         const Real phi = arcSin(f / R);
@@ -221,7 +211,6 @@ std::vector<std::string> calculateReducingOffsetCross(const Inputs& in)
         out.point("所求的a(", k, a);
     });
 
-    s = 360 / n;
     forEachPoint(n / 4, [&](Real k) {
         const Real b = r * std::sin(rad(s * k));
         out.point("所求的b(", k, b);
@@ -236,21 +225,15 @@ std::vector<std::string> calculateReducingOffsetCross(const Inputs& in)
 
 void registerReducingTeesAndCross(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::ReducingObliqueOffsetTee);
-        p.inputs = {{"直径D"}, {"长度L"}, {"直径d"}, {"高度H"},
-                    {"角度θ", 1}, {"偏距e", 1}, {"长度L1", 1}, {"等分数n", 1}};
-        p.buttons = {{"普通型计算", calculateReducingObliqueOffsetTee, Rect{24, 216, 72, 24}},
-                     {"角度θ=90度角计算", calculateReducingObliqueOffsetTeeAt90Degrees, Rect{104, 216, 120, 24}}};
-        p.figure = "figures/g4_15.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::ReducingOffsetCross);
-        p.inputs = {{"直径D"}, {"直径d"}, {"长度L"}, {"长度L1"},
-                    {"高度H", 1}, {"高度H1", 1}, {"偏距e", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateReducingOffsetCross}};
-        p.figure = "figures/g4_16.svg";
-    }
+    r.define(ShapeId::ReducingObliqueOffsetTee,
+             {{"直径D"}, {"长度L"}, {"直径d"}, {"高度H"},
+              right("角度θ"), right("偏距e"), right("长度L1"), right("等分数n")},
+             {{"普通型计算", calculateReducingObliqueOffsetTee, Rect{24, 216, 72, 24}},
+              {"角度θ=90度角计算", calculateReducingObliqueOffsetTeeAt90Degrees, Rect{104, 216, 120, 24}}});
+    r.define(ShapeId::ReducingOffsetCross,
+             {{"直径D"}, {"直径d"}, {"长度L"}, {"长度L1"},
+              right("高度H"), right("高度H1"), right("偏距e"), right("等分数n")},
+             calculateReducingOffsetCross);
 }
 
 }  // namespace tw

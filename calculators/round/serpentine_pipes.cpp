@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -22,7 +23,7 @@ void quarterCircleOrdinates(ResultLines& out, Real n, std::string_view prefix, O
     forEachIndex(n / 4 + 1, [&](int k) {
         const double u = s * k;
         const Real f = ordinate(u);
-        if (near(u, 90))
+        if (atRightAngle(u))
             out.pointText(prefix, k, ")=0");
         else
             out.point(prefix, k, f);
@@ -82,10 +83,7 @@ std::vector<std::string> calculateThreePieceSerpentineBend(const Inputs& in)
 std::vector<std::string> calculateThreePieceRightAngleSerpentineBend(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real L = in.real(1);  // read, not used by the development
-    const Real H = in.real(2);  // read, not used by the development
-    (void)L;
-    (void)H;
+    // Boxes 1 and 2 (L, H) are not used by the development.
     const Real n = in.real(3);
 
     ResultLines out;
@@ -110,8 +108,7 @@ std::vector<std::string> calculateFivePieceSerpentineTee(const Inputs& in)
     const Real D = in.real(0);
     const Real R1 = in.real(1);
     const Real R2 = in.real(2);
-    const Real L3 = in.real(3);  // read, not used by the development
-    (void)L3;
+    // Box 3 (L3) is not used by the development.
     const Real n = in.real(4);
 
     ResultLines out;
@@ -140,9 +137,15 @@ std::vector<std::string> calculateFivePieceSerpentineTee(const Inputs& in)
 
 void registerSerpentinePipes(PageRegistry& r)
 {
-    r.define(ShapeId::ThreePieceSerpentineBend, {{"直径D"}, {"长度L"}, {"高度H1"}, {"高度H2"}, {"宽度W1", 1}, {"宽度W2", 1}, {"等分数n", 1}}, calculateThreePieceSerpentineBend);
-    r.define(ShapeId::ThreePieceRightAngleSerpentineBend, {{"直径D"}, {"长度L"}, {"高度H"}, {"等分数n"}}, calculateThreePieceRightAngleSerpentineBend);
-    r.define(ShapeId::FivePieceSerpentineTee, {{"直径D"}, {"半径R1"}, {"半径R2"}, {"长度L3"}, {"等分数n", 1}}, calculateFivePieceSerpentineTee);
+    r.define(ShapeId::ThreePieceSerpentineBend,
+             {{"直径D"}, {"长度L"}, {"高度H1"}, {"高度H2"}, right("宽度W1"), right("宽度W2"), right("等分数n")},
+             calculateThreePieceSerpentineBend);
+    r.define(ShapeId::ThreePieceRightAngleSerpentineBend,
+             {{"直径D"}, {"长度L"}, {"高度H"}, {"等分数n"}},
+             calculateThreePieceRightAngleSerpentineBend);
+    r.define(ShapeId::FivePieceSerpentineTee,
+             {{"直径D"}, {"半径R1"}, {"半径R2"}, {"长度L3"}, right("等分数n")},
+             calculateFivePieceSerpentineTee);
 }
 
 }  // namespace tw

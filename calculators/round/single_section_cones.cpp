@@ -2,21 +2,12 @@
 // cone cut by an oblique plane, right cone over an ellipse, oblique cone
 // between two parallel round mouths).
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
 
 namespace {
-
-// One loop over the division points of a circle: the step s = 360 / n is
-// held as a 4-byte real, computed afresh for the loop, and the counter k is
-// a 4-byte real from 0; the body gets k and s (the angle of point k is s·k).
-template <class Body>
-void forEachDivision(Real n, double passCount, Body body)
-{
-    const Real s = 360 / n;
-    forEachPoint(passCount, [&](Real k) { body(k, s); });
-}
 
 // A point line, or the fixed ending ")=0" where the point lies on an axis
 // and the value would only be rounding noise.
@@ -84,14 +75,15 @@ std::vector<std::string> calculateObliqueCutRightCone(const Inputs& in)
     out.named("所求的θ=", deg(theta));
     out.named("所求的e=", e);
 
+    const Real s = 360 / n;  // the step between the division points
     // Slope of generator k in the projection; at 90° the quotient is merely
     // very large and the angle close to 90°.
-    forEachDivision(n, n / 2 + 1, [&](Real k, Real s) {
+    forEachPoint(n / 2 + 1, [&](Real k) {
         const double u = s * k;
         const Real phi = std::fabs(std::atan(H1 / (R * std::cos(rad(u)))));
         out.point("所求的φ(", k, deg(phi));
     });
-    forEachDivision(n, n / 2 + 1, [&](Real k, Real s) {
+    forEachPoint(n / 2 + 1, [&](Real k) {
         const double u = s * k;
         const double q = R * std::cos(rad(u)) * std::tan(rad(beta));
         const Real f = (L * (H - q)) / (H1 - q);
@@ -125,21 +117,22 @@ std::vector<std::string> calculateRightEllipticCone(const Inputs& in)
     const Real n = in.real(3);
 
     ResultLines out;
-    forEachDivision(n, n / 4 + 1, [&](Real k, Real s) {
+    const Real s = 360 / n;  // the step between the division points
+    forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
         const EllipsePoint p = ellipsePoint(A, B, u);
-        pointOrZero(out, "所求的x(", k, p.x, near(u, 90));
+        pointOrZero(out, "所求的x(", k, p.x, atRightAngle(u));
     });
-    forEachDivision(n, n / 4 + 1, [&](Real k, Real s) {
+    forEachPoint(n / 4 + 1, [&](Real k) {
         const EllipsePoint p = ellipsePoint(A, B, s * k);
         out.point("所求的y(", k, p.y);
     });
-    forEachDivision(n, n / 4 + 1, [&](Real k, Real s) {
+    forEachPoint(n / 4 + 1, [&](Real k) {
         const EllipsePoint p = ellipsePoint(A, B, s * k);
         const Real f = std::sqrt((sq(p.x) + sq(p.y)) + H * H);
         out.point("所求的f(", k, f);
     });
-    forEachDivision(n, n / 4, [&](Real k, Real s) {
+    forEachPoint(n / 4, [&](Real k) {
         const EllipsePoint p0 = ellipsePoint(A, B, s * k);
         const EllipsePoint p1 = ellipsePoint(A, B, s * (k + 1));
         const Real l = std::sqrt(sq(p1.x - p0.x) + sq(p1.y - p0.y));
@@ -196,29 +189,30 @@ std::vector<std::string> calculateParallelMouthObliqueEllipticCone(const Inputs&
     out.named("所求的m=", m);
     out.named("所求的A=", A);
 
+    const Real s = 360 / n;  // the step between the division points
     const double count = n / 2 + 1;
     auto onXAxis = [](double u) { return near(u, 0) || near(u, 180); };
-    forEachDivision(n, count, [&](Real k, Real s) {
+    forEachPoint(count, [&](Real k) {
         const double u = s * k;
-        pointOrZero(out, "所求的X(", k, largeMouthPoint(R, u).x, near(u, 90));
+        pointOrZero(out, "所求的X(", k, largeMouthPoint(R, u).x, atRightAngle(u));
     });
-    forEachDivision(n, count, [&](Real k, Real s) {
+    forEachPoint(count, [&](Real k) {
         const double u = s * k;
         pointOrZero(out, "所求的Y(", k, largeMouthPoint(R, u).y, onXAxis(u));
     });
-    forEachDivision(n, count, [&](Real k, Real s) {
+    forEachPoint(count, [&](Real k) {
         out.point("所求的u(", k, smallMouthPoint(A, r, s * k).x);
     });
-    forEachDivision(n, count, [&](Real k, Real s) {
+    forEachPoint(count, [&](Real k) {
         const double u = s * k;
         pointOrZero(out, "所求的V(", k, smallMouthPoint(A, r, u).y, onXAxis(u));
     });
-    forEachDivision(n, count, [&](Real k, Real s) {
+    forEachPoint(count, [&](Real k) {
         const MouthPoint q = smallMouthPoint(A, r, s * k);
         const Real e = std::sqrt((sq(L - q.x) + sq(q.y)) + sq(H1 - H));
         out.point("所求的e(", k, e);
     });
-    forEachDivision(n, count, [&](Real k, Real s) {
+    forEachPoint(count, [&](Real k) {
         const double u = s * k;
         const MouthPoint p = largeMouthPoint(R, u);
         const MouthPoint q = smallMouthPoint(A, r, u);
@@ -232,10 +226,18 @@ std::vector<std::string> calculateParallelMouthObliqueEllipticCone(const Inputs&
 
 void registerSingleSectionCones(PageRegistry& r)
 {
-    r.define(ShapeId::RightConeFrustum, {{"直径D"}, {"直径d"}, {"高度H"}, {"料厚t"}}, calculateRightConeFrustum);
-    r.define(ShapeId::ObliqueCutRightCone, {{"半径R"}, {"高度H1"}, {"高度H"}, {"角度β"}, {"多少等分n", 1}}, calculateObliqueCutRightCone);
-    r.define(ShapeId::RightEllipticCone, {{"长轴2a"}, {"短轴2b "}, {"锥高度H"}, {"多少等分n"}}, calculateRightEllipticCone);
-    r.define(ShapeId::ParallelMouthObliqueEllipticCone, {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, {"长度L", 1}, {"长度L1", 1}, {"多少等分n", 1}}, calculateParallelMouthObliqueEllipticCone);
+    r.define(ShapeId::RightConeFrustum,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"料厚t"}},
+             calculateRightConeFrustum);
+    r.define(ShapeId::ObliqueCutRightCone,
+             {{"半径R"}, {"高度H1"}, {"高度H"}, {"角度β"}, right("多少等分n")},
+             calculateObliqueCutRightCone);
+    r.define(ShapeId::RightEllipticCone,
+             {{"长轴2a"}, {"短轴2b "}, {"锥高度H"}, {"多少等分n"}},
+             calculateRightEllipticCone);
+    r.define(ShapeId::ParallelMouthObliqueEllipticCone,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, right("长度L"), right("长度L1"), right("多少等分n")},
+             calculateParallelMouthObliqueEllipticCone);
 }
 
 }  // namespace tw

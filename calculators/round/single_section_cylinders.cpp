@@ -1,6 +1,7 @@
 // Single-section cylinders: group 0 pages 0-2 (oblique-cut round pipe,
 // oblique-cut elliptic pipe, inclined pipe between parallel round mouths).
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -13,8 +14,7 @@ namespace {
 std::vector<std::string> calculateObliqueCutCylinder(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real H = in.real(1);  // read, not used by the development
-    (void)H;
+    // Box 1 (H) is not used by the development.
     const Real phi = in.real(2);
     const Real t = in.real(3);
     const Real n = in.real(4);
@@ -30,10 +30,10 @@ std::vector<std::string> calculateObliqueCutCylinder(const Inputs& in)
 
     forEachPoint(n / 2 + 1, [&](Real k) {
         const double u = s * k;
-        if (ge(u, -TOL) && lt(u - 90, -TOL)) {
+        if (belowRightAngle(u)) {
             const Real f = r * std::cos(rad(u));
             out.point("所求的f(", k, f);
-        } else if (le(std::fabs(u - 90), TOL)) {
+        } else if (atRightAngle(u)) {
             out.point("所求的f(", k, 0);  // f set to 0, shown as a whole number
         } else if (gt(u - 90, TOL) && le(u - 180, TOL)) {
             const Real f = -r1 * std::cos(rad(u));
@@ -44,35 +44,50 @@ std::vector<std::string> calculateObliqueCutCylinder(const Inputs& in)
 }
 
 // Oblique-cut elliptic pipe: the chords of one quarter of the ellipse (axes
-// d1, d2), their fourfold sum as the developed length, and the ordinates of
-// the cut at the division points.
+// d1, d2), the developed length L as the perimeter of the polygon through the
+// division points, and the ordinates of the cut at the division points.
 std::vector<std::string> calculateObliqueCutEllipticCylinder(const Inputs& in)
 {
     const Real d1 = in.real(0);
     const Real d2 = in.real(1);
     const Real phi = in.real(2);
-    const Real H = in.real(3);  // read, not used
-    (void)H;
+    // Box 3 (H) is not used by the development.
     const Real n = in.real(4);
 
     ResultLines out;
-    Real s = 360 / n;
-    Real sum = 0;
-    forEachPoint(n / 4, [&](Real k) {
+    const Real s = 360 / n;
+    // Chord of the ellipse between division points k and k + 1, the points
+    // being (d1/2·cos, d2/2·sin) of the division angle.
+    auto chord = [&](Real k) {
         const Real dc = std::cos(rad(s * (k + 1))) - std::cos(rad(s * k));
         const Real de = std::sin(rad(s * (k + 1))) - std::sin(rad(s * k));
         const Real l = std::sqrt(sq(d1 / 2) * sq(dc) + sq(d2 / 2) * sq(de));
-        out.point("所求的l(", k, l);
-        sum = sum + l;
-    });
-    out.named("所求的L=", sum * 4.0);
+        return l;
+    };
+    const double quarters = n / 4;
+    if (quarters == intPart(quarters)) {
+        // Whole chords per quarter: the quarter's chords, four times over.
+        Real sum = 0;
+        forEachPoint(quarters, [&](Real k) {
+            const Real l = chord(k);
+            out.point("所求的l(", k, l);
+            sum = sum + l;
+        });
+        out.named("所求的L=", sum * 4.0);
+    } else {
+        // No division point on 90°: one more line for the chord across it,
+        // and L adds every chord of the polygon, each stored, in double.
+        forEachPoint(quarters + 1, [&](Real k) { out.point("所求的l(", k, chord(k)); });
+        double perimeter = 0;
+        forEachPoint(n, [&](Real k) { perimeter += chord(k); });
+        out.named("所求的L=", perimeter);
+    }
 
-    s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
         const Real q = std::cos(rad(u));
         const Real f = ((d1 / 2) * q) / std::tan(rad(phi));
-        if (near(u, 90))
+        if (atRightAngle(u))
             out.pointText("所求的f(", k, ")=0");
         else
             out.point("所求的f(", k, f);
@@ -91,7 +106,7 @@ std::vector<std::string> calculateParallelMouthEllipticCylinder(const Inputs& in
     const Real n = in.real(3);
 
     ResultLines out;
-    Real s = 360 / n;
+    const Real s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real k) {
         const double u = s * k;
         const Real f = (D / 2) * (1 - std::cos(rad(u))) * std::cos(rad(phi));
@@ -102,7 +117,6 @@ std::vector<std::string> calculateParallelMouthEllipticCylinder(const Inputs& in
     out.named("所求的A=", A);
     out.named("所求的L=", L);
 
-    s = 360 / n;
     forEachPoint(n / 2, [&](Real k) {
         const Real fa = (D / 2) * (1 - std::cos(rad(s * k))) * std::cos(rad(phi));
         const Real fb = (D / 2) * (1 - std::cos(rad(s * (k + 1)))) * std::cos(rad(phi));
@@ -116,9 +130,15 @@ std::vector<std::string> calculateParallelMouthEllipticCylinder(const Inputs& in
 
 void registerSingleSectionCylinders(PageRegistry& r)
 {
-    r.define(ShapeId::ObliqueCutCylinder, {{"直径D"}, {"高度H"}, {"角度φ"}, {"厚度t"}, {"等分数n", 1}}, calculateObliqueCutCylinder);
-    r.define(ShapeId::ObliqueCutEllipticCylinder, {{"长轴d1"}, {"短轴d2"}, {"角度φ"}, {"高度H"}, {"等分数n", 1}}, calculateObliqueCutEllipticCylinder);
-    r.define(ShapeId::ParallelMouthEllipticCylinder, {{"直径D"}, {"高度H"}, {"角度φ"}, {"等分数n"}}, calculateParallelMouthEllipticCylinder);
+    r.define(ShapeId::ObliqueCutCylinder,
+             {{"直径D"}, {"高度H"}, {"角度φ"}, {"厚度t"}, right("等分数n")},
+             calculateObliqueCutCylinder);
+    r.define(ShapeId::ObliqueCutEllipticCylinder,
+             {{"长轴d1"}, {"短轴d2"}, {"角度φ"}, {"高度H"}, right("等分数n")},
+             calculateObliqueCutEllipticCylinder);
+    r.define(ShapeId::ParallelMouthEllipticCylinder,
+             {{"直径D"}, {"高度H"}, {"角度φ"}, {"等分数n"}},
+             calculateParallelMouthEllipticCylinder);
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -15,23 +16,25 @@ constexpr const char* CLOSE = ")＝";
 constexpr const char* CLOSE_ZERO = ")＝0";
 
 // The ordinate loop of the equal-diameter tees: one pass per division point
-// of the full circle, lines for the points from 0 to 180 degrees. `below`
+// of the full circle, the angle a = s·k stored with the step s = 360 / n held
+// in double, lines for the points from 0 to 180 degrees. `below`
 // gives the ordinate of the points 0 <= a < 90 from the stored cosine c (1 at
 // a = 0), `above` that of the points 90 < a <= 180; 90 itself is the fixed
 // zero line.
 template <class Below0, class Below, class Above, class At180>
 void teeOrdinates(ResultLines& out, Real n, Below0 atZero, Below below, Above above, At180 at180)
 {
+    const double s = 360 / n;
     forEachIndex(n, [&](int k) {
-        const Real a = (360 / n) * k;
+        const Real a = s * k;
         if (near(a, 0)) {
             const Real f = atZero();
             out.point(POINT, k, f, CLOSE);
-        } else if (gt(a, TOL) && lt(a - 90, -TOL)) {
+        } else if (belowRightAngle(a)) {
             const Real c = std::cos(rad(a));
             const Real f = below(c);
             out.point(POINT, k, f, CLOSE);
-        } else if (near(a, 90)) {
+        } else if (atRightAngle(a)) {
             out.pointText(POINT, k, CLOSE_ZERO);
         } else if (gt(a - 90, TOL) && lt(a - 180, -TOL)) {
             const Real c = std::cos(rad(a));
@@ -107,29 +110,31 @@ std::vector<std::string> calculateReducingPerpendicularTee(const Inputs& in)
     out.named("大圆柱展开图总长度L=", Lb);
     out.named("小圆柱展开图总长度L=", Ls);
 
+    // The angle of point k is a = s·k stored, the step s = 360 / n in double.
+    const double s = 360 / n;
     // f = sqrt(R² - (r·sin a)²), R = D/2, written as ((D/2)·D)/2 for R².
     forEachIndex(n / 4 + 1, [&](int k) {
-        const Real a = (360 / n) * k;
+        const Real a = s * k;
         if (near(a, 0)) {
             const Real f = D / 2;
             out.point(POINT, k, f, CLOSE);
-        } else if (gt(a, TOL) && lt(a - 90, -TOL)) {
+        } else if (belowRightAngle(a)) {
             const Real e = std::sin(rad(a));
             const Real f = std::sqrt(((D / 2) * D) / 2 - ((r * r) * e) * e);
             out.point(POINT, k, f, CLOSE);
-        } else if (near(a, 90)) {
+        } else if (atRightAngle(a)) {
             const Real f = std::sqrt(((D / 2) * D) / 2 - r * r);
             out.point(POINT, k, f, CLOSE);
         }
     });
 
     forEachIndex(n / 4 + 1, [&](int k) {
-        const Real a = (360 / n) * k;
+        const Real a = s * k;
         Real c = std::cos(rad(a));
-        if (near(a, 90)) {
+        if (atRightAngle(a)) {
             c = 0;
             out.point("所求大圆柱X(", k, r * c, CLOSE);
-        } else if (ge(a, -TOL) && lt(a - 90, -TOL)) {
+        } else if (belowRightAngle(a)) {
             out.point("所求大圆柱X(", k, r * c, CLOSE);
         }
         // the hole's edge lies at the angle g on the main pipe, g·R along its arc
@@ -165,15 +170,17 @@ std::vector<std::string> calculateReducingObliqueTee(const Inputs& in)
         return std::sqrt(R * R - ((r * r) * e) * e) / std::sin(rad(beta)) + (r * std::cos(rad(a))) / std::tan(rad(beta));
     };
 
+    // The angle of point k is a = s·k stored, the step s = 360 / n in double.
+    const double s = 360.0 / n;
     forEachIndex(n, [&](int k) {
-        const Real a = (360.0 / n) * k;
+        const Real a = s * k;
         const Real e = std::sin(rad(a));
         const Real f = ordinate(a, e);
         out.point(POINT, k, f, CLOSE);
     });
 
     forEachIndex(n, [&](int k) {
-        const Real a = (360.0 / n) * k;
+        const Real a = s * k;
         const Real e = std::sin(rad(a));
         const Real g = arcSin((r / R) * e);
         out.point("所求大圆柱Y（", k, g * R, CLOSE);
@@ -317,38 +324,23 @@ std::vector<std::string> calculateTaperedElbow(const Inputs& in)
 
 void registerTeesAndTaperedElbow(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterTee);
-        p.inputs = {{"圆柱管外径"}, {"多少等分"}, {"两管角度", 0, -1, true}, {"材料厚度"}};
-        p.buttons = {{"计算", calculateEqualDiameterTee}};
-        p.figure = "figures/g1_4.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterYTee);
-        p.inputs = {{"圆柱管外径"}, {"多少等分"}, {"两管角度", 0, -1, true}, {"材料厚度"}};
-        p.buttons = {{"计算", calculateEqualDiameterYTee}};
-        p.figure = "figures/g1_5.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::ReducingPerpendicularTee);
-        p.inputs = {{"大圆柱管外径"}, {"小圆柱管外径"}, {"材料厚度", 0, -1, true}, {"多少等分"}};
-        p.buttons = {{"计算", calculateReducingPerpendicularTee}};
-        p.figure = "figures/g1_6.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::ReducingObliqueTee);
-        p.inputs = {{"大圆柱管外径"}, {"小圆柱管外径"}, {"多少等分", 0, -1, true}, {"两管角度"},
-                    {"大管材料厚度", 1}, {"小管材料厚度", 1}};
-        p.buttons = {{"计算", calculateReducingObliqueTee}};
-        p.figure = "figures/g1_7.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TaperedElbow);
-        p.inputs = {{"大圆柱管外径D"}, {"小圆柱管外径d"}, {"弯曲中心线半径R"}, {"端口平面夹角λ ", 0, -1, true},
-                    {"节数N", 1}, {"多少等分n", 1}};
-        p.buttons = {{"计算", calculateTaperedElbow}};
-        p.figure = "figures/g1_8.svg";
-    }
+    r.define(ShapeId::EqualDiameterTee,
+             {{"圆柱管外径"}, {"多少等分"}, InputField("两管角度").wholeNumber(), {"材料厚度"}},
+             calculateEqualDiameterTee);
+    r.define(ShapeId::EqualDiameterYTee,
+             {{"圆柱管外径"}, {"多少等分"}, InputField("两管角度").wholeNumber(), {"材料厚度"}},
+             calculateEqualDiameterYTee);
+    r.define(ShapeId::ReducingPerpendicularTee,
+             {{"大圆柱管外径"}, {"小圆柱管外径"}, InputField("材料厚度").wholeNumber(), {"多少等分"}},
+             calculateReducingPerpendicularTee);
+    r.define(ShapeId::ReducingObliqueTee,
+             {{"大圆柱管外径"}, {"小圆柱管外径"}, InputField("多少等分").wholeNumber(), {"两管角度"},
+              right("大管材料厚度"), right("小管材料厚度")},
+             calculateReducingObliqueTee);
+    r.define(ShapeId::TaperedElbow,
+             {{"大圆柱管外径D"}, {"小圆柱管外径d"}, {"弯曲中心线半径R"}, InputField("端口平面夹角λ ").wholeNumber(),
+              right("节数N"), right("多少等分n")},
+             calculateTaperedElbow);
 }
 
 }  // namespace tw

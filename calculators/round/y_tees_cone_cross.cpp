@@ -2,6 +2,7 @@
 // pipe carrying three conical branches, and two Y tees of a cone and a
 // cylinder meeting at the angle β).
 #include "calculators/pages.h"
+#include "calculators/common.h"
 #include "registry.h"
 
 namespace tw {
@@ -19,8 +20,7 @@ std::vector<std::string> calculateCylinderMainThreeConeBranchCross(const Inputs&
     const Real D = in.real(0);
     const Real d = in.real(1);
     const Real H = in.real(2);
-    const Real H1 = in.real(3);  // read, not used by the development
-    (void)H1;
+    // Box 3 (H1) is not used by the development.
     const Real n = in.real(4);
 
     ResultLines out;
@@ -42,10 +42,10 @@ std::vector<std::string> calculateCylinderMainThreeConeBranchCross(const Inputs&
     out.named("所求的R1=", R1);
     out.named("所求的c=", c);
 
-    Real s = 360 / n;
+    const Real s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real k) {
         const double u = s * k;
-        if (near(u, 90) || near(u, 270)) {
+        if (onBaseLine(u)) {
             out.pointText("所求的f(", k, ")=0");
         } else {
             const Real f = (((R1 * R) * std::cos(rad(u))) * t) / (H2 + (R * std::cos(rad(u))) * t);
@@ -56,7 +56,6 @@ std::vector<std::string> calculateCylinderMainThreeConeBranchCross(const Inputs&
     // Triangulation of an outer branch, inclined at 45°: the diagonal a(k)
     // from point k of the large circle to point k + 1 of the small one, and
     // the generator b(k) through point k.
-    s = 360 / n;
     forEachPoint(n / 4, [&](Real k) {
         const Real c45 = std::cos(PI_4);
         const Real s45 = std::sin(PI_4);
@@ -68,7 +67,6 @@ std::vector<std::string> calculateCylinderMainThreeConeBranchCross(const Inputs&
                                  + sq(R * su - r * su1));
         out.point("所求的a(", k, a);
     });
-    s = 360 / n;
     forEachPoint(n / 4, [&](Real k) {
         const Real c45 = std::cos(PI_4);
         const Real s45 = std::sin(PI_4);
@@ -170,11 +168,13 @@ std::vector<std::string> calculateYConeCylinderTee(const Inputs& in)
     out.named("所求的H1=", H1);
     out.named("所求的as=", as);
 
-    Real s = 360 / n;
+    const Real s = 360 / n;
     forEachPoint(n / 2 + 1, [&](Real i) {
         const double u = s * i;
         if (upTo(u, as)) {
-            const Real f = (R * std::fabs(std::cos(rad(u)))) * std::tan(HALF_PI - rad(beta)) + k * std::cos(rad(beta));
+            // One plane from u = 0 to the ridge at as: past 90° its ordinate
+            // keeps falling with the signed cos u, down to 0 at as.
+            const Real f = (R * std::cos(rad(u))) * std::tan(HALF_PI - rad(beta)) + k * std::cos(rad(beta));
             out.point("所求的f(", i, f);
         } else if (pastUpTo180(u, as)) {
             const Real f = (R * std::fabs(std::cos(rad(u))) - k * std::sin(rad(beta))) * std::tan(rad(beta) - j.lambda);
@@ -186,9 +186,9 @@ std::vector<std::string> calculateYConeCylinderTee(const Inputs& in)
     out.named("所求的R1=", R1);
     out.named("所求的R0=", R0);
 
-    s = 360 / n1;
+    const Real s1 = 360 / n1;
     forEachPoint(n1 / 4 + 1, [&](Real i) {
-        const double u = s * i;
+        const double u = s1 * i;
         const Real l = (R1 * (k + (j.r1 * std::cos(rad(u))) * std::tan(j.lambda)))
                        / (j.L1 + (j.r1 * std::cos(rad(u))) * std::tan(j.lambda));
         out.point("所求的l(", i, l);
@@ -231,10 +231,10 @@ std::vector<std::string> calculateYCylinderConeTee(const Inputs& in)
     out.named("所求的m=", j.m);
     out.named("所求的H1=", H1);
 
-    Real s = 360 / n;
+    const Real s = 360 / n;
     forEachPoint(n / 4 + 1, [&](Real i) {
         const double u = s * i;
-        if (near(u, 90)) {
+        if (atRightAngle(u)) {
             out.point("所求的f(", i, 0);
         } else {
             const Real f = (R * std::cos(rad(u))) * std::tan(rad(beta) - j.lambda);
@@ -248,10 +248,10 @@ std::vector<std::string> calculateYCylinderConeTee(const Inputs& in)
     out.named("所求的φs=", deg(phiS));
     out.named("所求的S=", S);
 
-    s = 360 / n1;
+    const Real s1 = 360 / n1;
     const double A = deg(phiS);
     forEachPoint(n1 / 2 + 1, [&](Real i) {
-        const double u = s * i;
+        const double u = s1 * i;
         const double c = j.r1 * std::cos(rad(u));
         if (upTo(u, A)) {
             const Real l = (R1 * (c * std::tan(p))) / (j.L1 + c * std::tan(p));
@@ -269,24 +269,15 @@ std::vector<std::string> calculateYCylinderConeTee(const Inputs& in)
 
 void registerYTeesAndConeBranchCross(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::CylinderMainThreeConeBranchCross);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateCylinderMainThreeConeBranchCross}};
-        p.figure = "figures/g4_20.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::YConeCylinderTee);
-        p.inputs = {{"直径D"}, {"高度H"}, {"角度β"}, {"直径d"}, {"长度L", 1}, {"等分数n", 1}, {"等分数n1", 1}};
-        p.buttons = {{"计算", calculateYConeCylinderTee}};
-        p.figure = "figures/g4_21.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::YCylinderConeTee);
-        p.inputs = {{"直径D"}, {"高度H"}, {"直径d"}, {"长度L"}, {"角度β", 1}, {"等分数n", 1}, {"等分数n1", 1}};
-        p.buttons = {{"计算", calculateYCylinderConeTee}};
-        p.figure = "figures/g4_22.svg";
-    }
+    r.define(ShapeId::CylinderMainThreeConeBranchCross,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, right("等分数n")},
+             calculateCylinderMainThreeConeBranchCross);
+    r.define(ShapeId::YConeCylinderTee,
+             {{"直径D"}, {"高度H"}, {"角度β"}, {"直径d"}, right("长度L"), right("等分数n"), right("等分数n1")},
+             calculateYConeCylinderTee);
+    r.define(ShapeId::YCylinderConeTee,
+             {{"直径D"}, {"高度H"}, {"直径d"}, {"长度L"}, right("角度β"), right("等分数n"), right("等分数n1")},
+             calculateYCylinderConeTee);
 }
 
 }  // namespace tw

@@ -12,9 +12,8 @@ namespace tw {
 namespace {
 
 // Zero rows fall on the division points at 90 and 270 degrees (onBaseLine)
-// or, for the widths across a pyramid face, at 0, 180 and 360 degrees,
-// where the point lies on the pyramid's edge.
-bool onEdgePoint(double u) { return near(u, 0) || near(u, 180) || near(u, 360); }
+// or, for the widths across a pyramid face, at 0, 180 and 360 degrees
+// (onCentreLine), where the point lies on the pyramid's edge.
 
 // Cylinder standing on the axis of a four-sided pyramid and entering it at
 // the apex. β is the slope of a face against the base; A is the horizontal
@@ -47,13 +46,8 @@ std::vector<std::string> calculateCylinderPerpendicularPyramid(const Inputs& in)
     out.named("所求的H1＝", H1);
 
     const Real s = 360 / n;
-    forEachPoint(n / 8 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real f = ((H - h) + R * std::tan(rad(beta)) * std::cos(rad(u))) - H1;
-        if (onBaseLine(u))
-            out.pointText("所求的f(", k, ")=0");
-        else
-            out.point("所求的f(", k, f);
+    ordinateRows(out, "所求的f(", s, n / 8 + 1, onBaseLine, [&](double u) {
+        return ((H - h) + R * std::tan(rad(beta)) * std::cos(rad(u))) - H1;
     });
 
     // Slant height of a face, and the slant distance from the apex to the
@@ -64,13 +58,15 @@ std::vector<std::string> calculateCylinderPerpendicularPyramid(const Inputs& in)
     out.named("所求的H3＝", H3);
 
     // The hole in a face: half-widths a across the face, distances b from the
-    // low point of the hole towards the apex.
+    // low point of the hole towards the apex. The horizontal run R(1 − cos u)
+    // from the low point rises with the face, so along its fall line it is
+    // the run over cos β.
     forEachPoint(n / 8 + 1, [&](Real k) {
         const Real a = R * std::sin(rad(s * k));
         out.point("所求的a(", k, a);
     });
     forEachPoint(n / 8 + 1, [&](Real k) {
-        const Real b = (R / std::sin(rad(beta))) * (1 - std::cos(rad(s * k)));
+        const Real b = (R / std::cos(rad(beta))) * (1 - std::cos(rad(s * k)));
         out.point("所求的b(", k, b);
     });
     return out.take();
@@ -83,8 +79,7 @@ std::vector<std::string> calculateCylinderPerpendicularPyramid(const Inputs& in)
 std::vector<std::string> calculateCylinderHorizontalPyramid(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real L = in.real(1);  // read, not used by the development
-    (void)L;
+    // Box 1, the width L, does not enter the development.
     const Real H1 = in.real(2);
     const Real H = in.real(3);
     const Real W = in.real(4);
@@ -109,14 +104,8 @@ std::vector<std::string> calculateCylinderHorizontalPyramid(const Inputs& in)
         out.point("所求的f(", k, f);
     });
     // Width across a face from the edge (a side offset seen at 45 degrees).
-    forEachPoint(n / 2 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real b = R * std::sin(rad(u)) * 1.414;
-        if (onEdgePoint(u))
-            out.pointText("所求的b(", k, ")=0");
-        else
-            out.point("所求的b(", k, b);
-    });
+    ordinateRows(out, "所求的b(", s, n / 2 + 1, onCentreLine,
+                 [&](double u) { return R * std::sin(rad(u)) * 1.414; });
     // Along the edge: from the apex to the top of the hole, then the steps
     // between consecutive points.
     const Real a0 = (R0 * ((H - H1) - R)) / H;
@@ -137,8 +126,7 @@ std::vector<std::string> calculateCylinderOffsetPyramid(const Inputs& in)
     const Real W = in.real(0);
     const Real H1 = in.real(1);
     const Real D = in.real(2);
-    const Real H = in.real(3);  // read, not used by the development
-    (void)H;
+    // Box 3, the height H, does not enter the development.
     const Real L = in.real(4);
     const Real n = in.real(5);
 
@@ -165,14 +153,8 @@ std::vector<std::string> calculateCylinderOffsetPyramid(const Inputs& in)
         const Real a = R0 * (1 - f / H1);
         out.point("所求的a(", k, a);
     });
-    forEachPoint(n / 2 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real b = R * std::sin(rad(u)) * 1.414;
-        if (onEdgePoint(u))
-            out.pointText("所求的b(", k, ")=0");
-        else
-            out.point("所求的b(", k, b);
-    });
+    ordinateRows(out, "所求的b(", s, n / 2 + 1, onCentreLine,
+                 [&](double u) { return R * std::sin(rad(u)) * 1.414; });
     return out.take();
 }
 
@@ -205,14 +187,8 @@ std::vector<std::string> calculateCylinderObliquePyramid(const Inputs& in)
     out.named("所求的m＝", m);
 
     const Real s = 360 / n;
-    forEachPoint(n / 4 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real f = R * std::cos(rad(u)) * std::tan(rad(phi));
-        if (onBaseLine(u))
-            out.pointText("所求的f(", k, ")=0");
-        else
-            out.point("所求的f(", k, f);
-    });
+    ordinateRows(out, "所求的f(", s, n / 4 + 1, onBaseLine,
+                 [&](double u) { return R * std::cos(rad(u)) * std::tan(rad(phi)); });
 
     // L1: from the axis point at height H2 along the cylinder to the face
     // (sine rule in the triangle of the half width at H2, the face and the
@@ -232,14 +208,8 @@ std::vector<std::string> calculateCylinderObliquePyramid(const Inputs& in)
         const Real a = R * std::sin(rad(s * k));
         out.point("所求的a(", k, a);
     });
-    forEachPoint(n / 4 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real b = R * std::cos(rad(u)) / std::cos(rad(phi));
-        if (onBaseLine(u))
-            out.pointText("所求的b(", k, ")=0");
-        else
-            out.point("所求的b(", k, b);
-    });
+    ordinateRows(out, "所求的b(", s, n / 4 + 1, onBaseLine,
+                 [&](double u) { return R * std::cos(rad(u)) / std::cos(rad(phi)); });
     return out.take();
 }
 
@@ -253,8 +223,7 @@ std::vector<std::string> calculateRectangularPipeTransverseRightCone(const Input
     const Real H1 = in.real(2);
     const Real H2 = in.real(3);
     const Real H3 = in.real(4);
-    const Real W = in.real(5);  // read, not used by the development
-    (void)W;
+    // Box 5, the length W, does not enter the development.
     const Real L = in.real(6);
     const Real t = in.real(7);
 
@@ -266,7 +235,9 @@ std::vector<std::string> calculateRectangularPipeTransverseRightCone(const Input
     out.named("所求的H＝", H);
     const Real R0 = std::sqrt(H * H + sq(D / 2 - t));
     out.named("所求的R0＝", R0);
-    const Real phi = ((D - t) * 90) / R0;
+    // Half the cone laid out: the half circumference π(D/2 − t) of the same
+    // layer on the slant R0, in degrees.
+    const Real phi = ((D / 2 - t) * 180) / R0;
     out.named("所求的φ＝", phi);
     const Real c1 = (R0 * H1) / H;
     out.named("所求的c1＝", c1);
@@ -285,45 +256,31 @@ std::vector<std::string> calculateRectangularPipeTransverseRightCone(const Input
     return out.take();
 }
 
-// Five rows in the left column: both columns start one row above the
-// window's usual first row, so the fifth row stays above the calculate
-// button and the list.
-InputField raised(const char* label, int column, int row)
-{
-    const WindowLayout& w = windowLayout(ShapeGroup::FlatCurvedIntersection);
-    const auto col = static_cast<std::size_t>(column);
-    const int top = w.rowTops.front() - 32 + 32 * row;
-    InputField s;
-    s.label = label;
-    s.column = column;
-    s.row = row;
-    s.labelPlace = Rect{w.labelX[col], top, w.boxX[col] - w.labelX[col], w.box.h};
-    s.boxPlace = Rect{w.boxX[col], top, w.box.w, w.box.h};
-    return s;
-}
-
 }  // namespace
 
 void registerCylindersMeetingPyramidsCones(PageRegistry& r)
 {
     r.define(ShapeId::CylinderPerpendicularPyramid,
-             {{"上部直径D"}, {"高度H"}, {"下部宽度L"}, {"棱锥角度β"}, {"材料厚度t", 1}, {"多少等分n", 1}},
+             {{"上部直径D"}, {"高度H"}, {"下部宽度L"}, {"棱锥角度β"}, right("材料厚度t"), right("多少等分n")},
              calculateCylinderPerpendicularPyramid);
     r.define(ShapeId::CylinderHorizontalPyramid,
-             {{"柱管直径D"}, {"宽度L"}, {"高度H1"}, {"高度H"}, {"下部宽度W", 1}, {"多少等分n", 1}},
+             {{"柱管直径D"}, {"宽度L"}, {"高度H1"}, {"高度H"}, right("下部宽度W"), right("多少等分n")},
              calculateCylinderHorizontalPyramid);
     r.define(ShapeId::CylinderOffsetPyramid,
-             {{"下口宽W"}, {"高度H1"}, {"上部直径D"}, {"高度H"}, {"上部宽度L", 1}, {"多少等分n", 1}},
+             {{"下口宽W"}, {"高度H1"}, {"上部直径D"}, {"高度H"}, right("上部宽度L"), right("多少等分n")},
              calculateCylinderOffsetPyramid);
     r.define(ShapeId::CylinderObliquePyramid,
              {{"下部宽度L"}, {"高度H"}, {"斜管高度H1"}, {"交线高度H2"},
-              {"两件角度β", 1}, {"上部直径D", 1}, {"多少等分n", 1}},
+              right("两件角度β"), right("上部直径D"), right("多少等分n")},
              calculateCylinderObliquePyramid);
+    // Five rows in the left column: both columns start one row above the
+    // window's usual first row (40 instead of 72), so the fifth row stays
+    // above the calculate button and the list.
     r.define(ShapeId::RectangularPipeTransverseRightCone,
-             {raised("下部直径D", 0, 0), raised("上口直径d", 0, 1), raised("高度H1", 0, 2),
-              raised("高度H2", 0, 3), raised("高度H3", 0, 4),
-              raised("长度W", 1, 0), raised("宽度L", 1, 1), raised("材料厚度t", 1, 2)},
-             calculateRectangularPipeTransverseRightCone);
+             {{"下部直径D"}, {"上口直径d"}, {"高度H1"}, {"高度H2"}, {"高度H3"},
+              right("长度W"), right("宽度L"), right("材料厚度t")},
+             calculateRectangularPipeTransverseRightCone)
+        .rows = {.top = 40};
 }
 
 }  // namespace tw

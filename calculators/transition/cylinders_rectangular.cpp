@@ -12,26 +12,6 @@ namespace tw {
 
 namespace {
 
-// --- Page layout ----------------------------------------------------------
-// The window's usual rows are 72 … 168; a page with five rows in a column
-// moves both columns up one row (40 … 168) so that every box stays clear of
-// the calculate and print buttons (top 192) and of the result list (top 224).
-constexpr int kTallRowTop = 40;
-constexpr int kRowSpacing = 32;
-constexpr int kLabelX[2] = {8, 168};
-constexpr int kBoxX[2] = {88, 248};
-constexpr int kBoxW = 72;
-constexpr int kBoxH = 24;
-
-InputField tallRow(const char* label, int column, int row)
-{
-    InputField in{label, column, row};
-    const int top = kTallRowTop + row * kRowSpacing;
-    in.labelPlace = Rect{kLabelX[column], top, kBoxX[column] - kLabelX[column], kBoxH};
-    in.boxPlace = Rect{kBoxX[column], top, kBoxW, kBoxH};
-    return in;
-}
-
 // --- Page 0 ---------------------------------------------------------------
 // A cylinder stands on the ridge of a two-piece rectangular bend whose legs
 // meet at B: each top face of the bend falls at 90° − B/2 from the level, so
@@ -40,8 +20,7 @@ InputField tallRow(const char* label, int column, int row)
 std::vector<std::string> calculateCylinderOnTwoPieceRectangularBend(const Inputs& in)
 {
     const Real D = in.real(0);
-    const Real H = in.real(1);  // read, not used by the development
-    (void)H;
+    // Box 1, the height H, does not enter the development.
     const Real B = in.real(2);
     const Real L = in.real(3);
     const Real n = in.real(4);
@@ -56,13 +35,8 @@ std::vector<std::string> calculateCylinderOnTwoPieceRectangularBend(const Inputs
     out.named("所求的m=", m);
 
     const Real s = 360 / n;
-    forEachPoint(n / 4 + 1, [&](Real k) {
-        const double u = k * s;
-        const Real f = (D - 2 * t) * std::cos(rad(u)) * std::tan(HALF_PI - B * PI / 360) * 0.5;
-        if (near(u, 90) || near(u, 270))
-            out.pointText("所求的f(", k, ")=0");
-        else
-            out.point("所求的f(", k, f);
+    ordinateRows(out, "所求的f(", s, n / 4 + 1, onBaseLine, [&](double u) {
+        return (D - 2 * t) * std::cos(rad(u)) * std::tan(HALF_PI - B * PI / 360) * 0.5;
     });
 
     const Real a = W - 2 * t;
@@ -83,16 +57,12 @@ std::vector<std::string> calculateCylinderOnTwoPieceRectangularBend(const Inputs
         out.point("所求的m(", k + 1, (D - 2 * t) * (next - here) * 0.5);
     });
 
-    // Distance of the hole's points from the ridge, down the face.
-    forEachPoint(n / 4 + 1, [&](Real k) {
-        const double u = k * s;
+    // Distance of the hole's points from the ridge, down the face; the row
+    // at 90° shows 0.
+    ordinateRows(out, "所求的l(", s, n / 4 + 1, atRightAngle, [&](double u) {
         const Real c = std::cos(rad(u));
         const Real divisor = std::cos(HALF_PI - B * PI / 360) * 2;
-        const Real l = (D - 2 * t) * c / divisor;
-        if (near(u, 90))
-            out.point("所求的l(", k, 0);  // shown as the whole number 0
-        else
-            out.point("所求的l(", k, l);
+        return (D - 2 * t) * c / divisor;
     });
     return out.take();
 }
@@ -106,8 +76,7 @@ std::vector<std::string> calculateSmallCylinderIntoVTopLargeCylinder(const Input
 {
     const Real D = in.real(0);
     const Real d = in.real(1);
-    const Real H1 = in.real(2);  // read, not used
-    (void)H1;
+    // Box 2, the height H1, does not enter the development.
     const Real H2 = in.real(3);
     const Real H3 = in.real(4);
     const Real n1 = in.real(5);
@@ -120,14 +89,8 @@ std::vector<std::string> calculateSmallCylinderIntoVTopLargeCylinder(const Input
     out.named("所求的m1=", m1);
 
     const Real s1 = 360 / n1;
-    forEachPoint(n1 / 4 + 1, [&](Real k) {
-        const double u = k * s1;
-        const Real f = (d / D) * std::cos(rad(u)) * (H3 - H2);
-        if (near(u, 90) || near(u, 270))
-            out.pointText("所求的f(", k, ")=0");
-        else
-            out.point("所求的f(", k, f);
-    });
+    ordinateRows(out, "所求的f(", s1, n1 / 4 + 1, onBaseLine,
+                 [&](double u) { return (d / D) * std::cos(rad(u)) * (H3 - H2); });
 
     const Real E2 = D * PI;
     out.named("所求的E2=", E2);
@@ -147,14 +110,10 @@ std::vector<std::string> calculateSmallCylinderIntoVTopLargeCylinder(const Input
         out.point("所求的a(", k + 1, std::sqrt(sq(D / 2) + sq(H3 - H2)) * (next - here));
     });
 
-    forEachPoint(n2 / 4 + 1, [&](Real k) {
-        const double u = k * s2;
+    // The row at 90° shows 0.
+    ordinateRows(out, "所求的b(", s2, n2 / 4 + 1, atRightAngle, [&](double u) {
         const Real c = std::cos(rad(u));
-        const Real b = (D / 2) * c;
-        if (near(u, 90))
-            out.point("所求的b(", k, 0);  // shown as the whole number 0
-        else
-            out.point("所求的b(", k, b);
+        return (D / 2) * c;
     });
 
     forEachPoint(n1 / 4, [&](Real k) {
@@ -180,8 +139,7 @@ std::vector<std::string> calculateSquarePipePerpendicularCylinderTee(const Input
 {
     const Real D = in.real(0);
     const Real L = in.real(1);
-    const Real L1 = in.real(2);  // read, not used
-    (void)L1;
+    // Box 2, the width L1, does not enter the development.
     const Real t = in.real(3);
     const Real H = in.real(4);
 
@@ -216,8 +174,7 @@ std::vector<std::string> calculateRectangularPipeObliqueCylinderTee(const Inputs
     const Real H = in.real(3);
     const Real L1 = in.real(4);
     const Real D = in.real(5);
-    const Real L2 = in.real(6);  // read, not used
-    (void)L2;
+    // Box 6, the width L2, does not enter the development.
     const Real t = in.real(7);
     const Real n = in.real(8);
 
@@ -281,8 +238,7 @@ std::vector<std::string> calculateRectangularPipeOffsetObliqueCylinderTee(const 
 {
     const Real L1 = in.real(0);
     const Real l2 = in.real(1);
-    const Real l3 = in.real(2);  // read, not used
-    (void)l3;
+    // Box 2, the width l3, does not enter the development.
     const Real W = in.real(3);
     const Real H = in.real(4);
     const Real theta = in.real(5);
@@ -338,30 +294,33 @@ std::vector<std::string> calculateRectangularPipeOffsetObliqueCylinderTee(const 
 
 void registerCylindersMeetingRectangularPipes(PageRegistry& r)
 {
+    // The window's usual rows are 72 … 168; a page with five rows in a column
+    // moves both columns up one row (40 … 168) so that every box stays clear
+    // of the calculate and print buttons (top 192) and of the result list
+    // (top 224).
+    const InputRows fiveRows{.top = 40};
     r.define(ShapeId::CylinderOnTwoPieceRectangularBend,
-             {tallRow("上口直径D", 0, 0), tallRow("上口高H\r\n", 0, 1), tallRow("两管角度B", 0, 2),
-              tallRow("下管长L\r\n", 0, 3), tallRow("多少等分n", 0, 4),
-              tallRow("下口宽H1", 1, 0), tallRow("下部宽W\r\n", 1, 1), tallRow("材料厚t", 1, 2)},
-             calculateCylinderOnTwoPieceRectangularBend);
+             {{"上口直径D"}, {"上口高H\r\n"}, {"两管角度B"}, {"下管长L\r\n"}, {"多少等分n"},
+              right("下口宽H1"), right("下部宽W\r\n"), right("材料厚t")},
+             calculateCylinderOnTwoPieceRectangularBend)
+        .rows = fiveRows;
     r.define(ShapeId::SmallCylinderIntoVTopLargeCylinder,
              {{"下口直径D"}, {"上口直径d"}, {"高度H1 "}, {"高度H2"},
-              {"高度H3", 1}, {"上部多少等分n1", 1}, {"下部多少等分n2", 1}},
+              right("高度H3"), right("上部多少等分n1"), right("下部多少等分n2")},
              calculateSmallCylinderIntoVTopLargeCylinder);
     r.define(ShapeId::SquarePipePerpendicularCylinderTee,
-             {{"下口直径D"}, {"上口宽L"}, {"下口宽L1"}, {"材料厚度t", 1}, {"高度H", 1}},
+             {{"下口直径D"}, {"上口宽L"}, {"下口宽L1"}, right("材料厚度t"), right("高度H")},
              calculateSquarePipePerpendicularCylinderTee);
     r.define(ShapeId::RectangularPipeObliqueCylinderTee,
-             {tallRow("上口直径L", 0, 0), tallRow("上口宽W", 0, 1), tallRow("两管角度O", 0, 2),
-              tallRow("高度H", 0, 3), tallRow("长度L1", 0, 4),
-              tallRow("下口直径D", 1, 0), tallRow("下部宽L2", 1, 1), tallRow("材料厚t", 1, 2),
-              tallRow("多少等分n", 1, 3)},
-             calculateRectangularPipeObliqueCylinderTee);
+             {{"上口直径L"}, {"上口宽W"}, {"两管角度O"}, {"高度H"}, {"长度L1"},
+              right("下口直径D"), right("下部宽L2"), right("材料厚t"), right("多少等分n")},
+             calculateRectangularPipeObliqueCylinderTee)
+        .rows = fiveRows;
     r.define(ShapeId::RectangularPipeOffsetObliqueCylinderTee,
-             {tallRow("上口直径L1", 0, 0), tallRow("上口宽l2", 0, 1), tallRow("下部宽l3", 0, 2),
-              tallRow("宽度W", 0, 3), tallRow("长度H", 0, 4),
-              tallRow("两管角度θ", 1, 0), tallRow("下部直径D", 1, 1), tallRow("上部偏心距e", 1, 2),
-              tallRow("多少等分n", 1, 3)},
-             calculateRectangularPipeOffsetObliqueCylinderTee);
+             {{"上口直径L1"}, {"上口宽l2"}, {"下部宽l3"}, {"宽度W"}, {"长度H"},
+              right("两管角度θ"), right("下部直径D"), right("上部偏心距e"), right("多少等分n")},
+             calculateRectangularPipeOffsetObliqueCylinderTee)
+        .rows = fiveRows;
 }
 
 }  // namespace tw

@@ -135,8 +135,7 @@ std::vector<std::string> calculateHalfTurnRectangularHelix(const Inputs& in)
     const Real D1 = in.real(0);
     const Real D2 = in.real(1);
     const Real H = in.real(2);
-    const Real H1 = in.real(3);  // plate height: read, not needed by the layout
-    (void)H1;
+    // Box 3, the plate height H1, does not enter the layout.
     const Real n = in.real(4);
 
     ResultLines out;
@@ -170,8 +169,7 @@ std::vector<std::string> calculateHalfTurnTaperedRectangularHelix(const Inputs& 
     const Real L1 = in.real(1);
     const Real L2 = in.real(2);
     const Real H = in.real(3);
-    const Real H1 = in.real(4);  // plate height: read, not needed by the layout
-    (void)H1;
+    // Box 4, the plate height H1, does not enter the layout.
     const Real n = in.real(5);
 
     ResultLines out;
@@ -214,7 +212,7 @@ void registerHelicoidsHelicalPipes(PageRegistry& r)
     // Three inputs: the calculate button sits beside the fourth row and the
     // list rises to just below it.
     PageDescriptor& p3 = r.define(ShapeId::RightHelicoidBetweenCylinders, {{"直径D1"}, {"直径D2"}, {"高度H"}},
-                            calculateRightHelicoidBetweenCylinders);
+                                  calculateRightHelicoidBetweenCylinders);
     p3.buttons[0].place = Rect{144, 144, 64, 24};
     p3.resultPlace = Rect{8, 176, 280, 432};
 
@@ -226,11 +224,10 @@ void registerHelicoidsHelicalPipes(PageRegistry& r)
              calculateHalfTurnRectangularHelix);
 
     // Six inputs: the sixth row lies below the usual five, the list below it.
-    PageDescriptor& p7 = r.define(ShapeId::HalfTurnTaperedRectangularHelix,
-                            {{"直径D"}, {"长度L1"}, {"长度L2"}, {"高度H"}, {"高度H1"},
-                             {"n", 0, 5, false, "", Rect{8, 208, 96, 24}, Rect{104, 208, 80, 24}}},
-                            calculateHalfTurnTaperedRectangularHelix);
-    p7.resultPlace = Rect{8, 240, 280, 368};
+    r.define(ShapeId::HalfTurnTaperedRectangularHelix,
+             {{"直径D"}, {"长度L1"}, {"长度L2"}, {"高度H"}, {"高度H1"}, {"n"}},
+             calculateHalfTurnTaperedRectangularHelix)
+        .resultPlace = Rect{8, 240, 280, 368};
 }
 
 }  // namespace tw

@@ -63,7 +63,7 @@ std::vector<std::string> calculateRoundTopObliqueRectangleBottom(const Inputs& i
     const Real e = std::sqrt(L2 * L2 + (B * B) / 4);
     out.named("所求的e＝", e);
     const Real theta = touchingAngle(out, e, B, D);
-    const Real alpha = (theta * 180) / PI + 90;
+    const Real alpha = deg(theta) + 90;
     out.named("所求的αi＝", alpha);
     const Real arc = ((D * theta) * PI_180) / PI_360;
     out.named("所求的s＝", arc);
@@ -77,7 +77,7 @@ std::vector<std::string> calculateRoundTopObliqueRectangleBottom(const Inputs& i
     const auto fromB = [&](double t) {
         return std::sqrt(sq((A - L) + (D / 2) * std::cos(t)) + sq(B / 2 - (D / 2) * std::sin(t)) + sq(Hl + Hs));
     };
-    Real s = 360 / n;
+    const Real s = 360 / n;
     const Real q = 90 / s + 1;
     Real i = 0;
     angleRows(out, "所求的a", n, 360, q, i, fromA);
@@ -110,14 +110,12 @@ std::vector<std::string> calculateRoundTopRectangleSideBottom(const Inputs& in)
     const Real h = std::sqrt(sq(L - D / 2) + Ht * Ht);
     out.named("所求的h＝", h);
 
-    Real s = 360 / n;
-    const Real q = 90 / s + 1;
     Real i = 0;
-    angleRows(out, "所求的a", n, 360, q, i, [&](double t) {
+    quarterRows(out, "所求的a", n, 360, 1, i, [&](double t) {
         return std::sqrt(sq(L - (D / 2) * std::cos(t)) + sq(B / 2 - (D / 2) * std::sin(t)) + Ht * Ht);
     });
     i = i - 1;
-    angleRows(out, "所求的b", n, 360, q, i, [&](double t) {
+    quarterRows(out, "所求的b", n, 360, 1, i, [&](double t) {
         return std::sqrt(sq(L - (D / 2) * std::cos(t)) + sq(B / 2 - (D / 2) * std::sin(t)) + sq(Hb + Ht));
     });
     return out.take();
@@ -149,7 +147,7 @@ std::vector<std::string> calculateObliqueRectangleTopRoundSideBottom(const Input
     const Real e = std::sqrt(sq(H + H1) + (W * W) / 4);
     out.named("所求的e＝", e);
     const Real theta = touchingAngle(out, e, W, D);
-    const Real alpha = (theta * 180) / PI + 90;
+    const Real alpha = deg(theta) + 90;
     out.named("所求的αi＝", alpha);
     const Real arc = ((D * theta) * PI_180) / PI_360;
     out.named("所求的s＝", arc);
@@ -164,7 +162,7 @@ std::vector<std::string> calculateObliqueRectangleTopRoundSideBottom(const Input
     const auto fromB = [&](double t) {
         return std::sqrt(sq((H - H2) - (D / 2) * std::cos(t)) + sq(W / 2 - (D / 2) * std::sin(t)) + sq(L1));
     };
-    Real s = 360 / n;
+    const Real s = 360 / n;
     const Real q = 90 / s + 1;
     Real i = 0;
     angleRows(out, "所求的a", n, 360, q, i, fromA);
@@ -204,8 +202,8 @@ std::vector<std::string> calculateObliqueRoundTopSquareBottom(const Inputs& in)
     out.named("所求的e＝", e);
     const Real theta = touchingAngle(out, e, L, D);
     const Real arc = ((D * theta) * PI) / 360;
-    out.named("所求的s＝", (arc * 180) / PI);
-    Real phi = theta + HALF_PI;
+    out.named("所求的s＝", deg(arc));
+    const Real phi = theta + HALF_PI;
     const Real h = std::sqrt(sq(L / 2 - (D / 2) * std::cos(rad(beta))) + sq(H - (D / 2) * std::sin(rad(beta))));
     out.named("所求的h＝", h);
 
@@ -217,7 +215,7 @@ std::vector<std::string> calculateObliqueRoundTopSquareBottom(const Inputs& in)
         return std::sqrt(sq(L / 2 + ((D / 2) * std::cos(t)) * std::cos(rad(beta))) + sq(L / 2 - (D / 2) * std::sin(t)) +
                          sq(H - ((D / 2) * std::cos(t)) * std::sin(rad(beta))));
     };
-    Real s = 360 / n;
+    const Real s = 360 / n;
     const Real q = 90 / s + 1;
     Real i = 0;
     angleRows(out, "所求的a", n, 360, q, i, fromA);
@@ -225,7 +223,6 @@ std::vector<std::string> calculateObliqueRoundTopSquareBottom(const Inputs& in)
 
     const Real as = fromA(phi);
     out.named("所求的as=", as);
-    phi = theta + HALF_PI;
     const Real bs = fromB(phi);
     out.named("所求的bs=", bs);
     return out.take();
@@ -236,16 +233,16 @@ std::vector<std::string> calculateObliqueRoundTopSquareBottom(const Inputs& in)
 void registerObliqueSideRoundToRectangle(PageRegistry& r)
 {
     r.define(ShapeId::RoundTopObliqueRectangleBottom,
-             {{"上口直径"}, {"下口长"}, {"上口中长"}, {"下口宽"}, {"多少等分", 1}, {"斜高长", 1}, {"斜高短", 1}},
+             {{"上口直径"}, {"下口长"}, {"上口中长"}, {"下口宽"}, right("多少等分"), right("斜高长"), right("斜高短")},
              calculateRoundTopObliqueRectangleBottom);
     r.define(ShapeId::RoundTopRectangleSideBottom,
-             {{"上口直径"}, {"上口中长"}, {"下口宽"}, {"下口高", 1}, {"上部高", 1}, {"多少等分", 1}},
+             {{"上口直径"}, {"上口中长"}, {"下口宽"}, right("下口高"), right("上部高"), right("多少等分")},
              calculateRoundTopRectangleSideBottom);
     r.define(ShapeId::ObliqueRectangleTopRoundSideBottom,
-             {{"上口直径D "}, {"上口宽W"}, {"上部宽L "}, {"总宽L1"}, {"余宽L2", 1}, {"上口中长H", 1}, {"多少等分", 1}},
+             {{"上口直径D "}, {"上口宽W"}, {"上部宽L "}, {"总宽L1"}, right("余宽L2"), right("上口中长H"), right("多少等分")},
              calculateObliqueRectangleTopRoundSideBottom);
     r.define(ShapeId::ObliqueRoundTopSquareBottom,
-             {{"上口直径D "}, {"下部宽L "}, {"中心高H"}, {"角度β"}, {"多少等分", 1}},
+             {{"上口直径D "}, {"下部宽L "}, {"中心高H"}, {"角度β"}, right("多少等分")},
              calculateObliqueRoundTopSquareBottom);
 }
 

@@ -17,24 +17,6 @@ namespace tw {
 
 namespace {
 
-// One run of division rows: trunc(bound) rows, none below 1. The step
-// s = degrees / n is a stored real, worked out again before the run and after
-// every row; `row(s, i)` writes the row of counter i, which then rises by 1.
-template <class Row>
-void divisionRows(Real n, double degrees, double bound, Real& i, Row row)
-{
-    const Real s = degrees / n;
-    i = forEachPointFrom(i, bound, [&](Real k) { row(s, k); });
-}
-
-
-// The division point lies on 90° or 270°, where an ordinate is zero.
-bool onQuarter(Real s, Real i)
-{
-    const double u = s * i;
-    return near(u, 90) || near(u, 270);
-}
-
 // Inclined rectangular top L by W over an oblong mouth in a side plane.
 // Axes: x out of the side plane, y across, z up from the centre line of the
 // oblong. The oblong's ends (radius R) are centred at y = ±e, its straight
@@ -74,20 +56,13 @@ std::vector<std::string> calculateObliqueRectangleTopOblongSideBottom(const Inpu
 
     // Near corner to the upper quarter of the end (0..90°), then, from the
     // point at 90° again, far corner to the lower quarter (90..180°).
-    const Real s = 180 / n;
-    const Real q = 90 / s + 1;
     Real i = 0;
-    divisionRows(n, 180, q, i, [&](Real step, Real k) {
-        const Real theta = rowAngle(step, k);
-        const Real row = std::sqrt(sq(L2) + sq((W / 2 - e) - R * std::sin(theta)) + sq(H - R * std::cos(theta)));
-        out.point("所求的a", k, row, "=");
+    quarterRows(out, "所求的a", n, 180, 1, i, [&](double theta) {
+        return std::sqrt(sq(L2) + sq((W / 2 - e) - R * std::sin(theta)) + sq(H - R * std::cos(theta)));
     });
     i = i - 1;
-    divisionRows(n, 180, q, i, [&](Real step, Real k) {
-        const Real theta = rowAngle(step, k);
-        const Real row =
-            std::sqrt(sq(L1) + sq((W / 2 - e) - R * std::sin(theta)) + sq((H - H1) - R * std::cos(theta)));
-        out.point("所求的b", k, row, "=");
+    quarterRows(out, "所求的b", n, 180, 1, i, [&](double theta) {
+        return std::sqrt(sq(L1) + sq((W / 2 - e) - R * std::sin(theta)) + sq((H - H1) - R * std::cos(theta)));
     });
     return out.take();
 }
@@ -105,8 +80,7 @@ std::vector<std::string> calculateRoundTopRectangleBottomTwoPieceElbow(const Inp
     const Real L = in.real(2);
     const Real L1 = in.real(3);
     const Real n = in.real(4);
-    const Real H1 = in.real(5);  // read, not used by the development
-    (void)H1;
+    // Box 5, the upper piece's height H1, does not enter the development.
     const Real H2 = in.real(6);
     const Real beta = in.real(7);
 
@@ -123,39 +97,54 @@ std::vector<std::string> calculateRoundTopRectangleBottomTwoPieceElbow(const Inp
     const Real e = std::sqrt(sq(L2) + sq(W / 2));
     out.named("所求的e＝", e);
     const Real theta1 = arcSin(D / (e * 2));
-    out.named("所求的θ1＝", (theta1 * 180) / PI);
+    out.named("所求的θ1＝", deg(theta1));
     const Real theta2 = arcSin(W / (e * 2));
-    out.named("所求的θ2＝", (theta2 * 180) / PI);
+    out.named("所求的θ2＝", deg(theta2));
     const Real theta = theta1 - theta2;
-    out.named("所求的θ＝", (theta * 180) / PI);
-    Real phi = HALF_PI - theta;
+    out.named("所求的θ＝", deg(theta));
+    const Real phi = HALF_PI - theta;
     const Real E = D * PI;
     out.named("所求的E＝", E);
     const Real m = E / n;
     out.named("所求的m＝", m);
     const Real sTheta = ((D * theta) * PI) / 360;
-    out.named("所求的s＝", (sTheta * 180) / PI);
+    out.named("所求的s＝", deg(sTheta));
 
     // Ordinates of the pipe's cut over the first quarter.
     const Real s = 360 / n;
-    Real q = 90 / s + 1;
-    Real i = 0;
-    divisionRows(n, 360, q, i, [&](Real step, Real k) {
-        if (onQuarter(step, k)) {
-            out.pointText("所求的f", k, "=0");
-            return;
-        }
-        const Real f = ((D / 2) * std::cos(rowAngle(step, k))) * std::tan(rad(beta));
-        out.point("所求的f", k, f, "=");
-    });
+    const auto cutOrdinate = [&](double u) { return ((D / 2) * std::cos(rad(u))) * std::tan(rad(beta)); };
+    ordinateRows(out, "所求的f", s, Real(90 / s + 1), onBaseLine, cutOrdinate, "=");
 
     const Real fs = ((D / 2) * std::cos(phi)) * std::tan(rad(beta));
     out.named("所求的fs=", fs);
-    const Real m1 = m / std::cos(rad(beta));
-    out.named("所求的m1=", m1);
-    const Real s1 = ((sTheta * 180) / PI) / std::cos(rad(beta));
+
+    // The near corner serves the whole steps within φ, the far corner the
+    // rest of the half circle, up to point n/2 at 180°.
+    const Real stepsWithinPhi = intPart((deg(phi) * n) / 360);
+    const Real q = stepsWithinPhi + 1;
+    const Real qFar = (n / 2 + 1) - q;
+
+    // Piece II's cut edge, step by step through the points the a and b rows
+    // join: the true chord of the cut from point k to point k + 1, each
+    // point at the stored angle its row takes.
+    const int edgePoints = passes(q) + passes(qFar);
+    forEachPoint(edgePoints - 1, [&](Real k) {
+        const Real t = rowAngle(s, k);
+        const Real t1 = rowAngle(s, k + 1.0);
+        const Real m1 = inclinedCutChord(D / 2, std::cos(rad(beta)), std::cos(t), std::sin(t), std::cos(t1),
+                                         std::sin(t1));
+        out.point("所求的m1(", k, m1);
+    });
+    // The cut from the split point φ over the span θ of s, to the point at 90°;
+    // like s it is negative where the split lies past 90° (θ < 0).
+    const double spanEnd = phi + theta;
+    const Real chordS = inclinedCutChord(D / 2, std::cos(rad(beta)), std::cos(phi), std::sin(phi),
+                                         std::cos(spanEnd), std::sin(spanEnd));
+    const Real s1 = lt(theta, 0) ? Real(-chordS) : chordS;
     out.named("所求的s1=", s1);
-    const Real h = std::sqrt(sq((D / 2) + L1) + sq(H2 - (D / 2) * std::sin(rad(beta))));
+    // The flat triangle on the near short side, apex at point 0 of the cut
+    // (r, 0, H2 - r·tan β): its height over the side, √(a0² - (W/2)²).
+    const Real h = std::sqrt(sq((D / 2) + L1) + sq(H2 - (D / 2) * std::tan(rad(beta))));
     out.named("所求的h=", h);
 
     // True length from the near corner (-L1, W/2, 0) and from the far corner
@@ -169,27 +158,15 @@ std::vector<std::string> calculateRoundTopRectangleBottomTwoPieceElbow(const Inp
                          sq(H2 - ((D / 2) * std::cos(t)) * std::tan(rad(beta))));
     };
 
-    // The near corner serves the whole steps within φ, the far corner the
-    // rest of the half circle, up to point n/2 at 180°; the counter runs on.
-    const Real stepsWithinPhi = intPart((deg(phi) * n) / 360);
-    q = stepsWithinPhi + 1;
-    const Real qFar = (n / 2 + 1) - q;
-    i = 0;
-    divisionRows(n, 360, q, i, [&](Real step, Real k) {
-        const Real t = rowAngle(step, k);
-        const Real a = nearLength(t);
-        out.point("所求的a", k, a, "=");
-    });
-    divisionRows(n, 360, qFar, i, [&](Real step, Real k) {
-        const Real t = rowAngle(step, k);
-        const Real b = farLength(t);
-        out.point("所求的b", k, b, "=");
-    });
+    // Near corner to points 0 .. q - 1, far corner to the points after
+    // them; the counter runs on.
+    Real i = 0;
+    angleRows(out, "所求的a", n, 360, q, i, nearLength);
+    angleRows(out, "所求的b", n, 360, qFar, i, farLength);
 
     // Both corners to the split point itself.
     const Real as = nearLength(phi);
     out.named("所求的as=", as);
-    phi = HALF_PI - theta;
     const Real bs = farLength(phi);
     out.named("所求的bs=", bs);
     return out.take();
@@ -222,21 +199,15 @@ std::vector<std::string> calculateRoundTopSquareBottomBreechesTee(const Inputs& 
 
     // Inner corner to the quarter 0..90°, then, from the point at 90° again,
     // outer corner to the quarter 90..180°.
-    Real s = 360 / n;
-    Real q = 90 / s + 1;
     Real i = 0;
-    divisionRows(n, 360, q, i, [&](Real step, Real k) {
-        const Real theta = rowAngle(step, k);
-        const Real lR = std::sqrt(sq((C / 2 - L / 2) + (D / 2) * std::cos(theta)) +
-                                  sq(L / 2 - (D / 2) * std::sin(theta)) + sq(H));
-        out.point("所求的lR-", k, lR, "=");
+    quarterRows(out, "所求的lR-", n, 360, 1, i, [&](double theta) {
+        return std::sqrt(sq((C / 2 - L / 2) + (D / 2) * std::cos(theta)) + sq(L / 2 - (D / 2) * std::sin(theta)) +
+                         sq(H));
     });
     i = i - 1;
-    divisionRows(n, 360, q, i, [&](Real step, Real k) {
-        const Real theta = rowAngle(step, k);
-        const Real b = std::sqrt(sq((C / 2 + L / 2) + (D / 2) * std::cos(theta)) +
-                                 sq(L / 2 - (D / 2) * std::sin(theta)) + sq(H));
-        out.point("所求的b", k, b, "=");
+    quarterRows(out, "所求的b", n, 360, 1, i, [&](double theta) {
+        return std::sqrt(sq((C / 2 + L / 2) + (D / 2) * std::cos(theta)) + sq(L / 2 - (D / 2) * std::sin(theta)) +
+                         sq(H));
     });
 
     // The part beyond the crotch plane of the line from A to point 0, and of
@@ -244,20 +215,14 @@ std::vector<std::string> calculateRoundTopSquareBottomBreechesTee(const Inputs& 
     // with c/2 = (C - L)/2 + r·cos θ its run along x.
     const Real a = (D / 2) * std::sqrt((H * H) / (l2 * l2) + 1);
     out.named("所求的a=", a);
-    s = 360 / n;
-    q = 90 / s + 1;
-    i = 0;
-    divisionRows(n, 360, q, i, [&](Real step, Real k) {
-        if (onQuarter(step, k)) {
-            out.pointText("所求的a", k, "=0");
-            return;
-        }
-        const double theta = rowAngle(step, k);
+    const Real s = 360 / n;
+    const auto beyondCrotch = [&](double u) {
+        const double theta = rad(u);
         const double c = (C - L) + D * std::cos(theta);
         const Real t = sq((L - D * std::sin(theta)) / c);
-        const Real row = ((D / 2) * std::cos(theta)) * std::sqrt(t + sq((H * 2) / c) + 1);
-        out.point("所求的a", k, row, "=");
-    });
+        return ((D / 2) * std::cos(theta)) * std::sqrt(t + sq((H * 2) / c) + 1);
+    };
+    ordinateRows(out, "所求的a", s, Real(90 / s + 1), onBaseLine, beyondCrotch, "=");
     return out.take();
 }
 
@@ -266,28 +231,20 @@ std::vector<std::string> calculateRoundTopSquareBottomBreechesTee(const Inputs& 
 void registerOblongElbowBreechesRoundToRectangle(PageRegistry& r)
 {
     r.define(ShapeId::ObliqueRectangleTopOblongSideBottom,
-             {{"上口长L "}, {"总长L1"}, {"斜长L2"}, {"下底宽W"}, {"上底中长H", 1}, {"上口半径R", 1}, {"多少等分", 1}},
+             {{"上口长L "}, {"总长L1"}, {"斜长L2"}, {"下底宽W"}, right("上底中长H"), right("上口半径R"), right("多少等分")},
              calculateObliqueRectangleTopOblongSideBottom);
 
     // Five rows in the left column: both columns move to rows 26 apart from
     // 40, so the fifth ends at 168, above the result list (176) and left of
     // the calculate button (168, 144).
-    auto row = [](const char* label, int column, int index) {
-        constexpr int kLabelX[2] = {8, 168};
-        constexpr int kBoxX[2] = {80, 240};
-        const int top = 40 + 26 * index;
-        InputField s{label, column, index};
-        s.labelPlace = Rect{kLabelX[column], top, kBoxX[column] - kLabelX[column], 24};
-        s.boxPlace = Rect{kBoxX[column], top, 72, 24};
-        return s;
-    };
     r.define(ShapeId::RoundTopRectangleBottomTwoPieceElbow,
-             {row("上口直径D ", 0, 0), row("下口宽W", 0, 1), row("下底宽L", 0, 2), row("下底中心宽L1", 0, 3),
-              row("多少等分", 0, 4), row("上部高H1", 1, 0), row("下部高H2", 1, 1), row("角度β", 1, 2)},
-             calculateRoundTopRectangleBottomTwoPieceElbow);
+             {{"上口直径D "}, {"下口宽W"}, {"下底宽L"}, {"下底中心宽L1"}, {"多少等分"},
+              right("上部高H1"), right("下部高H2"), right("角度β")},
+             calculateRoundTopRectangleBottomTwoPieceElbow)
+        .rows = {.top = 40, .spacing = 26};
 
     r.define(ShapeId::RoundTopSquareBottomBreechesTee,
-             {{"上口直径D "}, {"下部宽L "}, {"中心高H"}, {"两腿中心距"}, {"多少等分", 1}},
+             {{"上口直径D "}, {"下部宽L "}, {"中心高H"}, {"两腿中心距"}, right("多少等分")},
              calculateRoundTopSquareBottomBreechesTee);
 }
 

@@ -38,28 +38,24 @@ std::vector<std::string> calculateOblongTopRoundBottom(const Inputs& in)
     ResultLines out;
     const Real L1 = L / 2 * (D / (D - R * 2) - 1);
     out.named("所求的L1＝", L1);
-    const Real H1 = H * ((L + L1 * 2) - D) / ((L - D) + R * 2);
+    // Apex height by similar triangles: the cone narrows from D/2 at the
+    // bottom to R at the height H, to nothing at H1. It does not depend on L.
+    const Real H1 = (H * D) / (D - R * 2);
     out.named("所求的H1＝", H1);
     const Real m = D * PI / n;
     out.named("所求的m＝", m);
     const Real h = std::sqrt(sq(D / 2 - R) + sq(H));
     out.named("所求的h＝", h);
 
-    // Apex to the bottom circle.
-    Real s = 360 / n;
-    forEachPoint(Real(90 / s + 1), [&](Real i) {
-        const Real theta = rowAngle(s, i);
-        const Real a = std::sqrt(sq((L1 + L / 2) - D / 2 * std::cos(theta)) + sq(D / 2 * std::sin(theta)) + sq(H1));
-        out.point("所求的a", i, a, "=");
-        s = 360 / n;
+    // Apex to the bottom circle, then to the top's semicircular end, each
+    // run counting from 0.
+    Real i = 0;
+    quarterRows(out, "所求的a", n, 360, 1, i, [&](double theta) {
+        return std::sqrt(sq((L1 + L / 2) - D / 2 * std::cos(theta)) + sq(D / 2 * std::sin(theta)) + sq(H1));
     });
-    // Apex to the top's semicircular end.
-    s = 360 / n;
-    forEachPoint(Real(90 / s + 1), [&](Real i) {
-        const Real theta = rowAngle(s, i);
-        const Real b = std::sqrt(sq(L1 - R * std::cos(theta)) + sq(R * std::sin(theta)) + sq(H1 - H));
-        out.point("所求的b", i, b, "=");
-        s = 360 / n;
+    i = 0;
+    quarterRows(out, "所求的b", n, 360, 1, i, [&](double theta) {
+        return std::sqrt(sq(L1 - R * std::cos(theta)) + sq(R * std::sin(theta)) + sq(H1 - H));
     });
     return out.take();
 }
@@ -92,21 +88,15 @@ std::vector<std::string> calculateRoundTopOblongBottom(const Inputs& in)
     const Real h = R0 - R1;
     out.named("所求的h＝", h);
 
-    // Apex to the bottom's semicircular end.
-    Real s = 180 / n;
-    forEachPoint(Real(90 / s + 1), [&](Real i) {
-        const Real theta = rowAngle(s, i);
-        const Real a = std::sqrt(sq((L1 + L) + R * std::cos(theta)) + sq(R * std::sin(theta)) + sq(H1));
-        out.point("所求的a", i, a, "=");
-        s = 180 / n;
+    // Apex to the bottom's semicircular end, then to the top circle, each
+    // run counting from 0.
+    Real i = 0;
+    quarterRows(out, "所求的a", n, 180, 1, i, [&](double theta) {
+        return std::sqrt(sq((L1 + L) + R * std::cos(theta)) + sq(R * std::sin(theta)) + sq(H1));
     });
-    // Apex to the top circle.
-    s = 180 / n;
-    forEachPoint(Real(90 / s + 1), [&](Real i) {
-        const Real theta = rowAngle(s, i);
-        const Real b = std::sqrt(sq(L1 + r * std::cos(theta)) + sq(r * std::sin(theta)) + sq(H1 - H));
-        out.point("所求的b", i, b, "=");
-        s = 180 / n;
+    i = 0;
+    quarterRows(out, "所求的b", n, 180, 1, i, [&](double theta) {
+        return std::sqrt(sq(L1 + r * std::cos(theta)) + sq(r * std::sin(theta)) + sq(H1 - H));
     });
     return out.take();
 }
@@ -131,13 +121,9 @@ std::vector<std::string> calculateOblongTopRoundBottomEccentric(const Inputs& in
     const Real a = std::sqrt(h * h + L * L / 4);
     out.named("所求的a＝", a);
 
-    Real s = 180 / n;
-    forEachPoint(n, [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
-        const Real b = std::sqrt(sq(L / 2 + R * (t.sin - t1.sin)) + sq(E + R * (t.cos - t1.cos)) + sq(H));
-        out.point("所求的b", i + 1.0, b, "=");
-        s = 180 / n;
+    const Real s = 180 / n;
+    trigStepRows(out, "所求的b", s, n, [&](StoredTrig t, StoredTrig t1) {
+        return std::sqrt(sq(L / 2 + R * (t.sin - t1.sin)) + sq(E + R * (t.cos - t1.cos)) + sq(H));
     });
     return out.take();
 }
@@ -161,23 +147,15 @@ std::vector<std::string> calculateOblongTopOblongBottomReorienting(const Inputs&
     const Real a = std::sqrt(h * h + L * L / 4);
     out.named("所求的a＝", a);
 
-    Real s = 180 / n;
-    forEachPoint(Real(90 / s), [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
-        const Real b = std::sqrt(sq(L / 2 + R * (t.sin - t1.sin)) + sq(E + R * (t.cos - t1.cos)) + sq(H));
-        out.point("所求的b", i + 1.0, b, "=");
-        s = 180 / n;
+    const Real s = 180 / n;
+    const Real quarter = 90 / s;
+    trigStepRows(out, "所求的b", s, quarter, [&](StoredTrig t, StoredTrig t1) {
+        return std::sqrt(sq(L / 2 + R * (t.sin - t1.sin)) + sq(E + R * (t.cos - t1.cos)) + sq(H));
     });
     const Real c = std::sqrt(sq(L + E) + sq(L / 2) + sq(H));
     out.named("所求的c＝", c);
-    s = 180 / n;
-    forEachPoint(Real(90 / s), [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
-        const Real d = std::sqrt(sq(L / 2 + R * (t1.cos - t.cos)) + sq((E + L) + R * (t.sin - t1.sin)) + sq(H));
-        out.point("所求的d", i + 1.0, d, "=");
-        s = 180 / n;
+    trigStepRows(out, "所求的d", s, quarter, [&](StoredTrig t, StoredTrig t1) {
+        return std::sqrt(sq(L / 2 + R * (t1.cos - t.cos)) + sq((E + L) + R * (t.sin - t1.sin)) + sq(H));
     });
     return out.take();
 }
@@ -201,28 +179,16 @@ std::vector<std::string> calculateRoundTopEllipticBottom(const Inputs& in)
     const Real R = D / 2;
     out.named("所求的R＝", R);
 
-    Real s = 360 / n;
-    forEachPoint(Real(90 / s), [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
-        const Real chord = std::sqrt(sq(t1.sin - t.sin) * A * A + sq(t1.cos - t.cos) * B * B);
-        out.point("所求的m", i + 1.0, chord, "=");
-        s = 360 / n;
+    const Real s = 360 / n;
+    const Real quarter = 90 / s;
+    trigStepRows(out, "所求的m", s, quarter, [&](StoredTrig t, StoredTrig t1) {
+        return std::sqrt(sq(t1.sin - t.sin) * A * A + sq(t1.cos - t.cos) * B * B);
     });
-    s = 360 / n;
-    forEachPoint(Real(90 / s + 1), [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const Real a = std::sqrt(sq(t.sin) * sq(A - R) + sq(t.cos) * sq(B - R) + H * H);
-        out.point("所求的a", i, a, "=");
-        s = 360 / n;
+    trigRows(out, "所求的a", s, Real(90 / s + 1), [&](StoredTrig t) {
+        return std::sqrt(sq(t.sin) * sq(A - R) + sq(t.cos) * sq(B - R) + H * H);
     });
-    s = 360 / n;
-    forEachPoint(Real(90 / s), [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
-        const Real b = std::sqrt(sq(A * t1.sin - R * t.sin) + sq(B * t1.cos - R * t.cos) + H * H);
-        out.point("所求的b", i + 1.0, b, "=");
-        s = 360 / n;
+    trigStepRows(out, "所求的b", s, quarter, [&](StoredTrig t, StoredTrig t1) {
+        return std::sqrt(sq(A * t1.sin - R * t.sin) + sq(B * t1.cos - R * t.cos) + H * H);
     });
     return out.take();
 }
@@ -232,19 +198,19 @@ std::vector<std::string> calculateRoundTopEllipticBottom(const Inputs& in)
 void registerRoundOblongRoundToRound(PageRegistry& r)
 {
     r.define(ShapeId::OblongTopRoundBottom,
-             {{"下口直径D "}, {"上部半径R "}, {"上口长L"}, {"中心高H"}, {"多少等分", 1}},
+             {{"下口直径D "}, {"上部半径R "}, {"上口长L"}, {"中心高H"}, right("多少等分")},
              calculateOblongTopRoundBottom);
     r.define(ShapeId::RoundTopOblongBottom,
-             {{"上口直径D "}, {"下部半径R "}, {"下口长L"}, {"中心高H"}, {"多少等分", 1}},
+             {{"上口直径D "}, {"下部半径R "}, {"下口长L"}, {"中心高H"}, right("多少等分")},
              calculateRoundTopOblongBottom);
     r.define(ShapeId::OblongTopRoundBottomEccentric,
-             {{"上口半径R  "}, {"上口长度L"}, {"高度H"}, {"偏心距E "}, {"多少等分", 1}},
+             {{"上口半径R  "}, {"上口长度L"}, {"高度H"}, {"偏心距E "}, right("多少等分")},
              calculateOblongTopRoundBottomEccentric);
     r.define(ShapeId::OblongTopOblongBottomReorienting,
-             {{"上口半径R  "}, {"上口长度L"}, {"高度H"}, {"偏心距E "}, {"多少等分", 1}},
+             {{"上口半径R  "}, {"上口长度L"}, {"高度H"}, {"偏心距E "}, right("多少等分")},
              calculateOblongTopOblongBottomReorienting);
     r.define(ShapeId::RoundTopEllipticBottom,
-             {{"上口直径D "}, {"椭圆长轴A"}, {"椭圆短轴B"}, {"高度H"}, {"多少等分", 1}},
+             {{"上口直径D "}, {"椭圆长轴A"}, {"椭圆短轴B"}, {"高度H"}, right("多少等分")},
              calculateRoundTopEllipticBottom);
 }
 

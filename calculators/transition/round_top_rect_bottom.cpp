@@ -13,21 +13,6 @@ namespace tw {
 
 namespace {
 
-// One run of rows "prefix i=value" over a quarter of the round mouth.
-// `degrees` is the angle the n parts share (360 for a circle, 180 for a
-// semicircular end), so the step is s = degrees / n, a stored real. The run
-// writes trunc(q) rows, q = 90 / s + extra stored as a real; the counter i
-// is the caller's 4-byte real, raised by 1 (stored) after every row, and the
-// angle of a row, θ = s·i·π/180 in radians, is stored before `length` sees it.
-template <class Length>
-void quarterRows(ResultLines& out, const char* prefix, Real n, double degrees, double extra, Real& i,
-                 Length length)
-{
-    const Real s = degrees / n;
-    const Real q = 90 / s + extra;
-    angleRows(out, prefix, n, degrees, q, i, length);
-}
-
 // Round top (diameter D) over a square bottom (side a), height H, plate
 // thickness t: the lengths are taken at the middle of the plate.
 std::vector<std::string> calculateRoundTopSquareBottom(const Inputs& in)
@@ -46,7 +31,7 @@ std::vector<std::string> calculateRoundTopSquareBottom(const Inputs& in)
     // the bottom an obtuse angle; the plate's middle layer then lies t/2
     // along the side's normal, sin β across and cos β down.
     const Real beta = HALF_PI - std::atan(((a - D) / 2) / H);
-    const Real betaDegrees = (beta * 180) / PI;
+    const Real betaDegrees = deg(beta);
     out.named("β＝", betaDegrees);
 
     const Real d = D - t * std::sin(beta);
@@ -196,20 +181,20 @@ std::vector<std::string> calculateOblongTopRectangleBottom(const Inputs& in)
 void registerRoundTopRectangleBottom(PageRegistry& r)
 {
     r.define(ShapeId::RoundTopSquareBottom,
-             {{"上口直径"}, {"下口边长"}, {"高度"}, {"材料厚度"}, {"多少等分", 1}},
+             {{"上口直径"}, {"下口边长"}, {"高度"}, {"材料厚度"}, right("多少等分")},
              calculateRoundTopSquareBottom);
     r.define(ShapeId::RoundTopRectangleBottom,
-             {{"上口直径"}, {"下口长"}, {"下口宽"}, {"高度"}, {"多少等分", 1}},
+             {{"上口直径"}, {"下口长"}, {"下口宽"}, {"高度"}, right("多少等分")},
              calculateRoundTopRectangleBottom);
     r.define(ShapeId::RoundTopRectangleBottomEccentric,
              {{"上口直径"}, {"下口长"}, {"下口宽"}, {"高度"},
-              {"多少等分", 1}, {"下口长方向偏心值", 1}, {"下口宽方向偏心值", 1}},
+              right("多少等分"), right("下口长方向偏心值"), right("下口宽方向偏心值")},
              calculateRoundTopRectangleBottomEccentric);
     r.define(ShapeId::RectangleTopRoundBottom,
-             {{"上口长"}, {"上口宽"}, {"下口直径"}, {"高度"}, {"多少等分", 1}, {"上口长方向偏心值", 1}},
+             {{"上口长"}, {"上口宽"}, {"下口直径"}, {"高度"}, right("多少等分"), right("上口长方向偏心值")},
              calculateRectangleTopRoundBottom);
     r.define(ShapeId::OblongTopRectangleBottom,
-             {{"下口长"}, {"上口长"}, {"下口宽"}, {"高度"}, {"多少等分", 1}, {"上口半径", 1}},
+             {{"下口长"}, {"上口长"}, {"下口宽"}, {"高度"}, right("多少等分"), right("上口半径")},
              calculateOblongTopRectangleBottom);
 }
 

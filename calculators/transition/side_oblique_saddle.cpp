@@ -41,24 +41,15 @@ std::vector<std::string> calculateRoundSideMouthRoundBottom(const Inputs& in)
     const Real m1 = D * PI / N1;
     out.named("所求的m1＝", m1);
 
-    // Points of the same angle, 0 to 180 degrees.
-    Real s = 360 / N;
-    Real q = 180 / s + 1;
-    forEachPoint(q, [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const Real a = std::sqrt(sq(L - R * t.cos) + sq(H - r * t.cos) + sq((R - r) * t.sin));
-        out.point("所求的a", i, a, "=");
-        s = 360 / N;
+    // Points of the same angle, 0 to 180 degrees, at the mouth's step.
+    const Real s = 360 / N;
+    trigRows(out, "所求的a", s, Real(180 / s + 1), [&](StoredTrig t) {
+        return std::sqrt(sq(L - R * t.cos) + sq(H - r * t.cos) + sq((R - r) * t.sin));
     });
     // The bottom's point i + 1 to the mouth's point i, at the bottom's step.
-    s = 360 / N1;
-    q = 180 / s;
-    forEachPoint(q, [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
-        const Real b = std::sqrt(sq(L - R * t1.cos) + sq(H - r * t.cos) + sq(R * t1.sin - r * t.sin));
-        out.point("所求的b", i + 1.0, b, "=");
-        s = 360 / N1;
+    const Real s1 = 360 / N1;
+    trigStepRows(out, "所求的b", s1, Real(180 / s1), [&](StoredTrig t, StoredTrig t1) {
+        return std::sqrt(sq(L - R * t1.cos) + sq(H - r * t.cos) + sq(R * t1.sin - r * t.sin));
     });
     return out.take();
 }
@@ -87,23 +78,14 @@ std::vector<std::string> calculateObliqueRoundTopRoundBottom(const Inputs& in)
     const Real cb = std::cos(rad(beta));
     const Real sb = std::sin(rad(beta));
     // Points of the same angle, 0 to 180 degrees.
-    Real s = 360 / N;
-    Real q = 180 / s + 1;
-    forEachPoint(q, [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const Real a = std::sqrt(sq(e + r * t.cos * cb - R * t.cos) + sq(R * t.sin - r * t.sin) + sq((L1 - r * t.cos) * sb));
-        out.point("所求的a", i, a, "=");
-        s = 360 / N;
+    const Real s = 360 / N;
+    trigRows(out, "所求的a", s, Real(180 / s + 1), [&](StoredTrig t) {
+        return std::sqrt(sq(e + r * t.cos * cb - R * t.cos) + sq(R * t.sin - r * t.sin) + sq((L1 - r * t.cos) * sb));
     });
     // The bottom's point i to the top's point i + 1.
-    s = 360 / N;
-    q = 180 / s;
-    forEachPoint(q, [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
-        const Real b = std::sqrt(sq(e + r * t1.cos * cb - R * t.cos) + sq(R * t.sin - r * t1.sin) + sq((L1 - r * t1.cos) * sb));
-        out.point("所求的b", i + 1.0, b, "=");
-        s = 360 / N;
+    trigStepRows(out, "所求的b", s, Real(180 / s), [&](StoredTrig t, StoredTrig t1) {
+        return std::sqrt(sq(e + r * t1.cos * cb - R * t.cos) + sq(R * t.sin - r * t1.sin) +
+                         sq((L1 - r * t1.cos) * sb));
     });
     return out.take();
 }
@@ -129,35 +111,17 @@ std::vector<std::string> calculateRoundTopObliqueEllipticBottom(const Inputs& in
 
     const Real cb = std::cos(rad(beta));
     const Real tb = std::tan(rad(beta));
-    // Chords of one quarter of the cut: the plan chord with its rise R·Δc·tβ,
-    // R·√(Δc²·(1 + tβ²) + Δs²) = R·√((Δc/cβ)² + Δs²).
-    Real s = 360 / N;
-    Real q = 90 / s;
-    forEachPoint(q, [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
-        const Real chord = R * std::sqrt(sq((t1.cos - t.cos) / cb) + sq(t1.sin - t.sin));
-        out.point("所求的m", i + 1.0, chord, "=");
-        s = 360 / N;
+    // Chords of one quarter of the cut.
+    const Real s = 360 / N;
+    trigStepRows(out, "所求的m", s, Real(90 / s), [&](StoredTrig t, StoredTrig t1) {
+        return inclinedCutChord(R, cb, t.cos, t.sin, t1.cos, t1.sin);
     });
     // Points of the same angle, 0 to 180 degrees.
-    s = 360 / N;
-    q = 180 / s + 1;
-    forEachPoint(q, [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const Real a = std::sqrt(sq(R - r) + sq(H - R * t.cos * tb));
-        out.point("所求的a", i, a, "=");
-        s = 360 / N;
-    });
+    trigRows(out, "所求的a", s, Real(180 / s + 1),
+             [&](StoredTrig t) { return std::sqrt(sq(R - r) + sq(H - R * t.cos * tb)); });
     // The cut's point i to the top's point i + 1.
-    s = 360 / N;
-    q = 180 / s;
-    forEachPoint(q, [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
-        const Real b = std::sqrt(sq(r * t1.cos - R * t.cos) + sq(r * t1.sin - R * t.sin) + sq(R * t.cos * tb - H));
-        out.point("所求的b", i + 1.0, b, "=");
-        s = 360 / N;
+    trigStepRows(out, "所求的b", s, Real(180 / s), [&](StoredTrig t, StoredTrig t1) {
+        return std::sqrt(sq(r * t1.cos - R * t.cos) + sq(r * t1.sin - R * t.sin) + sq(R * t.cos * tb - H));
     });
     return out.take();
 }
@@ -192,23 +156,14 @@ std::vector<std::string> calculateRoundTopRoundedSquareBottom(const Inputs& in)
     out.named("所求的B＝", B);
 
     // Rows from 0 degrees to the corner's diagonal: integer part of N/8, plus 1.
-    Real s = 360 / N;
-    Real eighths = intPart(N / 8);
-    forEachPoint(eighths + 1.0, [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const Real la = std::sqrt(sq(A - R * t.cos) + sq(A - R * t.sin) + H1 * H1);
-        out.point("所求的la-", i, la, "=");
-        s = 360 / N;
+    const Real s = 360 / N;
+    const Real eighths = intPart(N / 8);
+    trigRows(out, "所求的la-", s, eighths + 1.0, [&](StoredTrig t) {
+        return std::sqrt(sq(A - R * t.cos) + sq(A - R * t.sin) + H1 * H1);
     });
-    // From the apex to the rounded corner.
-    s = 360 / N;
-    eighths = intPart(N / 8);
-    forEachPoint(eighths + 1.0, [&](Real i) {
-        const StoredTrig t = storedTrig(rowAngle(s, i));
-        const Real la = std::sqrt(sq(A1 - r * t.cos) + sq(A1 - r * t.sin) + sq(H1 - H));
-        out.point("所求的la-", i, la, "^=");
-        s = 360 / N;
-    });
+    // From the apex to the rounded corner, the rows marked "^=".
+    const auto toCorner = [&](StoredTrig t) { return std::sqrt(sq(A1 - r * t.cos) + sq(A1 - r * t.sin) + sq(H1 - H)); };
+    trigRows(out, "所求的la-", s, eighths + 1.0, toCorner, "^=");
     return out.take();
 }
 
@@ -250,20 +205,16 @@ std::vector<std::string> calculateRoundTopSaddleBottom(const Inputs& in)
     // saddle's arc alike: the top's arc of one step, R·s·π/180, is the
     // R·π/(2N) above, so s = 90/N; the last row i = 90/s = N then meets the
     // saddle's point N·δ = β1 + β2, its tangent point.
-    Real delta = (HALF_PI - phi) / N;
-    Real s = 90 / N;
-    Real q = 90 / s + 1;
-    forEachPoint(q, [&](Real i) {
+    const Real delta = (HALF_PI - phi) / N;
+    const Real s = 90 / N;
+    forEachPoint(Real(90 / s + 1), [&](Real i) {
         const StoredTrig t = storedTrig(rowAngle(s, i));
         const StoredTrig e = storedTrig(delta * i);
         const Real a = std::sqrt(sq(r * e.sin - R * t.sin) + sq(W1 - R * t.cos) + sq(H - r * e.cos));
         out.point("所求的a", i, a, "=");
     });
     // The top's point i + 1 to the saddle's point i.
-    delta = (HALF_PI - phi) / N;
-    s = 90 / N;
-    q = 90 / s;
-    forEachPoint(q, [&](Real i) {
+    forEachPoint(Real(90 / s), [&](Real i) {
         const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
         const StoredTrig e = storedTrig(delta * i);
         const Real b = std::sqrt(sq(R * t1.sin - r * e.sin) + sq(W1 - R * t1.cos) + sq(H - r * e.cos));
@@ -277,19 +228,19 @@ std::vector<std::string> calculateRoundTopSaddleBottom(const Inputs& in)
 void registerSideObliqueSaddleRoundToRound(PageRegistry& r)
 {
     r.define(ShapeId::RoundSideMouthRoundBottom,
-             {{"下口直径D "}, {"上口直径d"}, {"上口中心距L"}, {"高度H"}, {"上口多少等分N", 1}, {"下口多少等分N1", 1}},
+             {{"下口直径D "}, {"上口直径d"}, {"上口中心距L"}, {"高度H"}, right("上口多少等分N"), right("下口多少等分N1")},
              calculateRoundSideMouthRoundBottom);
     r.define(ShapeId::ObliqueRoundTopRoundBottom,
-             {{"下口半径R  "}, {"上口半径r"}, {"下口中心距L"}, {"上口中心距L1"}, {"上下口夹角β", 1}, {"多少等分N", 1}},
+             {{"下口半径R  "}, {"上口半径r"}, {"下口中心距L"}, {"上口中心距L1"}, right("上下口夹角β"), right("多少等分N")},
              calculateObliqueRoundTopRoundBottom);
     r.define(ShapeId::RoundTopObliqueEllipticBottom,
-             {{"下口直径D  "}, {"上口直径d"}, {"中心高H"}, {"上下口夹角β", 1}, {"多少等分N", 1}},
+             {{"下口直径D  "}, {"上口直径d"}, {"中心高H"}, right("上下口夹角β"), right("多少等分N")},
              calculateRoundTopObliqueEllipticBottom);
     r.define(ShapeId::RoundTopRoundedSquareBottom,
-             {{"上口直径D  "}, {"下口直径r"}, {"下口边长L"}, {"中心高H", 1}, {"多少等分N", 1}},
+             {{"上口直径D  "}, {"下口直径r"}, {"下口边长L"}, right("中心高H"), right("多少等分N")},
              calculateRoundTopRoundedSquareBottom);
     r.define(ShapeId::RoundTopSaddleBottom,
-             {{"上口直径D  "}, {"马鞍底直径d"}, {"马鞍宽W"}, {"马鞍高H\r\n", 1}, {"多少等分N", 1}},
+             {{"上口直径D  "}, {"马鞍底直径d"}, {"马鞍宽W"}, right("马鞍高H\r\n"), right("多少等分N")},
              calculateRoundTopSaddleBottom);
 }
 

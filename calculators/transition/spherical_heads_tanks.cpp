@@ -87,8 +87,7 @@ std::vector<std::string> calculateFlatTopToroidalHead(const Inputs& in)
 {
     const Real D = in.real(0);
     const Real R = in.real(1);
-    const Real H = in.real(2);  // read, not used by the development
-    (void)H;
+    // Box 2, the height H, does not enter the development.
     const Real n = in.real(3);
     const Real n1 = in.real(4);
 
@@ -115,13 +114,14 @@ void registerSphericalHeadsTanks(PageRegistry& r)
 {
     // The two three-input pages carry their button beside the print button,
     // right under the inputs, and their list from 176.
-    for (PageDescriptor* p : {&r.define(ShapeId::HemisphericalHead, {{"半径R"}, {"主视图半圆周等分数n"}, {"俯视图圆周等分数n1"}},
-                                  calculateHemisphericalHead),
-                        &r.define(ShapeId::SphericalTank, {{"直径D"}, {"温带板等分数n1"}, {"赤道带板等分数n2"}},
-                                  calculateSphericalTank)}) {
-        p->buttons[0].place = Rect{144, 144, 64, 24};
-        p->resultPlace = Rect{8, 176, 280, 432};
-    }
+    const auto threeInputs = [](PageDescriptor& p) {
+        p.buttons[0].place = Rect{144, 144, 64, 24};
+        p.resultPlace = Rect{8, 176, 280, 432};
+    };
+    threeInputs(r.define(ShapeId::HemisphericalHead,
+                         {{"半径R"}, {"主视图半圆周等分数n"}, {"俯视图圆周等分数n1"}}, calculateHemisphericalHead));
+    threeInputs(r.define(ShapeId::SphericalTank, {{"直径D"}, {"温带板等分数n1"}, {"赤道带板等分数n2"}},
+                         calculateSphericalTank));
     r.define(ShapeId::FlatTopToroidalHead, {{"直径D"}, {"半径R"}, {"高度H"}, {"n"}, {"n1"}},
              calculateFlatTopToroidalHead);
 }

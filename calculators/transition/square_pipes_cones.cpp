@@ -64,8 +64,7 @@ std::vector<std::string> calculateTwisted45SquarePipeCylinderTee(const Inputs& i
     const Real L = in.real(0);
     const Real H = in.real(1);
     const Real D = in.real(2);
-    const Real L1 = in.real(3);  // read, not used
-    (void)L1;
+    // Box 3, the width L1, does not enter the development.
     const Real n = in.real(4);
 
     ResultLines out;
@@ -110,8 +109,7 @@ std::vector<std::string> calculateRoundPipePerpendicularSquarePrismTee(const Inp
     const Real H = in.real(1);
     const Real W = in.real(2);
     const Real n = in.real(3);
-    const Real L = in.real(4);  // read, not used
-    (void)L;
+    // Box 4, the width L, does not enter the development.
     const Real t = in.real(5);
 
     ResultLines out;
@@ -132,14 +130,7 @@ std::vector<std::string> calculateRoundPipePerpendicularSquarePrismTee(const Inp
         const Real f = r * std::sin(rad(s * k));
         out.point("所求的f(", k, f);
     });
-    forEachPoint(n / 4 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real b = r * std::cos(rad(u));
-        if (near(u, 90) || near(u, 270))
-            out.pointText("所求的b(", k, ")=0");
-        else
-            out.point("所求的b(", k, b);
-    });
+    ordinateRows(out, "所求的b(", s, n / 4 + 1, onBaseLine, [&](double u) { return r * std::cos(rad(u)); });
     forEachPoint(n / 4 + 1, [&](Real k) {
         const Real c = r * std::sin(rad(s * k)) * 1.414;
         out.point("所求的c(", k, c);
@@ -179,23 +170,13 @@ std::vector<std::string> calculateRoundPipeObliqueSquarePrismTee(const Inputs& i
                        / std::sin(rad(theta));
         out.point("所求的f(", k, f, "）＝");
     });
-    forEachPoint(n / 2 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real a = R * std::sin(rad(u)) * 1.414;
-        if (near(u, 0) || near(u, 180) || near(u, 360))
-            out.pointText("所求的a(", k, "）＝0");
-        else
-            out.point("所求的a(", k, a, "）＝");
-    });
-    forEachPoint(n / 2 + 1, [&](Real k) {
-        const double u = s * k;
-        const Real b = ((L1 - L) - l) - R * std::cos(rad(u)) / std::sin(rad(theta))
-                       - (W * 0.707 - R * std::sin(rad(u))) / std::tan(rad(theta));
-        if (near(u, 0))
-            out.pointText("所求的b(", k, "）＝0");
-        else
-            out.point("所求的b(", k, b, "）＝");
-    });
+    const auto across = [&](double u) { return R * std::sin(rad(u)) * 1.414; };
+    ordinateRows(out, "所求的a(", s, n / 2 + 1, onCentreLine, across, "）＝");
+    const auto along = [&](double u) {
+        return ((L1 - L) - l) - R * std::cos(rad(u)) / std::sin(rad(theta))
+               - (W * 0.707 - R * std::sin(rad(u))) / std::tan(rad(theta));
+    };
+    ordinateRows(out, "所求的b(", s, n / 2 + 1, [](double u) { return near(u, 0); }, along, "）＝");
     return out.take();
 }
 
@@ -208,8 +189,7 @@ std::vector<std::string> calculateInvertedPyramidPerpendicularCylinderTee(const 
     const Real H = in.real(2);
     const Real H1 = in.real(3);
     const Real D = in.real(4);
-    const Real L1 = in.real(5);  // read, not used
-    (void)L1;
+    // Box 5, the width L1, does not enter the development.
     const Real n = in.real(6);
 
     ResultLines out;
@@ -227,7 +207,7 @@ std::vector<std::string> calculateInvertedPyramidPerpendicularCylinderTee(const 
     const Real sPrime = phi / n;  // radians
     forEachPoint(n / 2 + 1, [&](Real k) {
         const Real arc = R * (sPrime * k) * PI / 180;
-        out.point("所求的b(", k, (arc * 180) / PI, "）＝");
+        out.point("所求的b(", k, deg(arc), "）＝");
     });
     const Real s = deg(phi) / n;  // degrees
     forEachPoint(n / 2 + 1, [&](Real k) {
@@ -258,19 +238,19 @@ std::vector<std::string> calculateInvertedPyramidPerpendicularCylinderTee(const 
 void registerSquarePipesMeetingConesCylinders(PageRegistry& r)
 {
     r.define(ShapeId::SquarePipePerpendicularCone,
-             {{"上口宽A"}, {"高度H"}, {"下部半径R"}, {"下部虚高H1", 1}, {"多少等分n", 1}},
+             {{"上口宽A"}, {"高度H"}, {"下部半径R"}, right("下部虚高H1"), right("多少等分n")},
              calculateSquarePipePerpendicularCone);
     r.define(ShapeId::Twisted45SquarePipeCylinderTee,
-             {{"上口宽L"}, {"高度H"}, {"下部半径D"}, {"下部宽度L1", 1}, {"多少等分n", 1}},
+             {{"上口宽L"}, {"高度H"}, {"下部半径D"}, right("下部宽度L1"), right("多少等分n")},
              calculateTwisted45SquarePipeCylinderTee);
     r.define(ShapeId::RoundPipePerpendicularSquarePrismTee,
-             {{"上部直径D"}, {"高度H"}, {"下口宽W"}, {"多少等分n"}, {"下部宽度L", 1}, {"材料厚度t", 1}},
+             {{"上部直径D"}, {"高度H"}, {"下口宽W"}, {"多少等分n"}, right("下部宽度L"), right("材料厚度t")},
              calculateRoundPipePerpendicularSquarePrismTee);
     r.define(ShapeId::RoundPipeObliqueSquarePrismTee,
-             {{"上部直径D"}, {"两件角度θ"}, {"高度H"}, {"交线宽度L"}, {"下部宽度L1", 1}, {"下口宽W", 1}, {"多少等分n", 1}},
+             {{"上部直径D"}, {"两件角度θ"}, {"高度H"}, {"交线宽度L"}, right("下部宽度L1"), right("下口宽W"), right("多少等分n")},
              calculateRoundPipeObliqueSquarePrismTee);
     r.define(ShapeId::InvertedPyramidPerpendicularCylinderTee,
-             {{"上部长度L"}, {"上部宽度W"}, {"高度H"}, {"高度H1"}, {"柱管直径D", 1}, {"下部宽度L1", 1}, {"多少等分n", 1}},
+             {{"上部长度L"}, {"上部宽度W"}, {"高度H"}, {"高度H1"}, right("柱管直径D"), right("下部宽度L1"), right("多少等分n")},
              calculateInvertedPyramidPerpendicularCylinderTee);
 }
 

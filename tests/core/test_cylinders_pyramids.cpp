@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ const std::vector<GoldenCase> kCases = {
       "所求的b(0)=0",
       "所求的b(1)=16.147589",
       "所求的b(2)=62.132034"}},
-    {"t = 0, β = 60: A = 0, h = (L/2)·tan β, H2 = (L/2)/cos β = 400; rows k = 0, 1", 10,
+    {"t = 0, β = 60: A = 0, h = (L/2)·tan β, H2 = (L/2)/cos β = 400; rows k = 0, 1; b(1) = (R/cos 60°)(1 − cos 30°)", 10,
      {"300", "500", "400", "60", "0", "12"},
      {"所求的R＝150",
       "所求的A＝0",
@@ -58,7 +59,26 @@ const std::vector<GoldenCase> kCases = {
       "所求的a(0)=0",
       "所求的a(1)=75",
       "所求的b(0)=0",
-      "所求的b(1)=23.20508"}},
+      "所求的b(1)=40.19238"}},
+    {"β = 60, t = 0, n = 16: H2 = (L/2)/cos β = 800; b(2) = (R/cos 60°)(1 − cos 45°)", 10,
+     {"200", "600", "800", "60", "0", "16"},
+     {"所求的R＝100",
+      "所求的A＝0",
+      "所求的h＝692.8203",
+      "所求的E＝628.31854",
+      "所求的m＝39.26991",
+      "所求的H1＝29.63568",
+      "所求的f(0)=50.74909",
+      "所求的f(1)=37.564636",
+      "所求的f(2)=0.018495388",
+      "所求的H2＝800",
+      "所求的H3＝200",
+      "所求的a(0)=0",
+      "所求的a(1)=38.268345",
+      "所求的a(2)=70.71068",
+      "所求的b(0)=0",
+      "所求的b(1)=15.224093",
+      "所求的b(2)=58.578644"}},
     {"n = 7: trunc(7/8 + 1) = 1 row a loop", 10,
      {"300", "500", "400", "45", "10", "7"},
      {"所求的R＝150",
@@ -95,7 +115,7 @@ const std::vector<GoldenCase> kCases = {
       "所求的H1＝391.90787",
       "所求的H2＝282.8427",
       "所求的H3＝202.13203"}},
-    {"β = 0: A = t/0 is infinite and h = inf·0 a NaN", 10,
+    {"β = 0: A = t/0 is infinite and h = inf·0 a NaN; a level face, b = R(1 − cos u)", 10,
      {"300", "500", "400", "0", "10", "16"},
      {"所求的R＝150",
       "所求的A＝inf",
@@ -111,9 +131,9 @@ const std::vector<GoldenCase> kCases = {
       "所求的a(0)=0",
       "所求的a(1)=57.402515",
       "所求的a(2)=106.06602",
-      "所求的b(0)=nan",
-      "所求的b(1)=inf",
-      "所求的b(2)=inf"}},
+      "所求的b(0)=0",
+      "所求的b(1)=11.41807",
+      "所求的b(2)=43.933983"}},
     {"n = 8: f, b rows 0..4, b(0) and b(4) zero rows, then a(0) and a(1)..a(4) as doubles", 11,
      {"200", "999", "300", "600", "400", "8"},
      {"所求的R＝100",
@@ -355,11 +375,35 @@ const std::vector<GoldenCase> kCases = {
       "所求的b＝200",
       "所求的r1＝133.33333",
       "所求的r2＝166.66667"}},
+    {"t = 4: the cone worked on D/2 − t = 296 throughout, φ = 180/√17 as with t = 0", 14,
+     {"600", "300", "200", "200", "200", "300", "400", "4"},
+     {"所求的H＝1184",
+      "所求的R0＝1220.4392",
+      "所求的φ＝43.656414",
+      "所求的c1＝206.15527",
+      "所求的c2＝206.15527",
+      "所求的c3＝206.15527",
+      "所求的a＝192",
+      "所求的b＝392",
+      "所求的r1＝196",
+      "所求的r2＝246"}},
+    {"the same member with t = 0", 14,
+     {"600", "300", "200", "200", "200", "300", "400", "0"},
+     {"所求的H＝1200",
+      "所求的R0＝1236.9316",
+      "所求的φ＝43.656414",
+      "所求的c1＝206.15527",
+      "所求的c2＝206.15527",
+      "所求的c3＝206.15527",
+      "所求的a＝200",
+      "所求的b＝400",
+      "所求的r1＝200",
+      "所求的r2＝250"}},
     {"H3 = 0: the radius r1 at the top of the pipe is the top radius d/2 − t", 14,
      {"400", "200", "100", "200", "0", "999", "300", "10"},
      {"所求的H＝570",
       "所求的R0＝600.83276",
-      "所求的φ＝58.41892",
+      "所求的φ＝56.920998",
       "所求的c1＝105.409256",
       "所求的c2＝210.81851",
       "所求的c3＝0",
@@ -456,6 +500,72 @@ TEST(CylindersMeetingPyramids, ConeApexFromTheFrustum)
     // r1 and r2 are the radii at the heights H1 + H2 and H1, where the slope
     // is linear: r2 − r1 = H2·(D − d)/(2·(H1 + H2 + H3)).
     EXPECT_NEAR(valueOf(lines[9]) - valueOf(lines[8]), 240.0 * 550 / (2 * 540), 1e-3);
+}
+
+TEST(CylindersMeetingPyramids, HoleOutlineLiesOnTheInclinedFace)
+{
+    // A vertical cylinder of radius R on the axis meets the face that falls
+    // away along +x at the slope β: z = −x·tan β. Its point at u from the
+    // face's middle is (R cos u, R sin u) in plan. Measured in the face from
+    // the hole's low point (u = 0), a is the offset across the face and b the
+    // distance up the fall line (−cos β, 0, sin β) towards the apex.
+    const PageRegistry& reg = PageRegistry::instance();
+    struct Member {
+        double D, beta, t, n;
+    };
+    for (const Member m : {Member{200, 60, 0, 16}, Member{300, 30, 6, 24}, Member{240, 45, 10, 16},
+                           Member{500, 70, 4, 32}}) {
+        const std::vector<std::string> lines = reg.run(
+            7, 10, 0,
+            {numberText(m.D), "600", "800", numberText(m.beta), numberText(m.t), numberText(m.n)});
+        const std::size_t rows = static_cast<std::size_t>(m.n / 8 + 1);
+        ASSERT_EQ(lines.size(), 8u + 3 * rows);
+        const double R = m.D / 2;
+        const double beta = m.beta * std::numbers::pi / 180;
+        const auto onFace = [&](double u, double out[3]) {
+            out[0] = R * std::cos(u);
+            out[1] = R * std::sin(u);
+            out[2] = -out[0] * std::tan(beta);
+        };
+        double low[3];
+        onFace(0, low);
+        for (std::size_t k = 0; k < rows; ++k) {
+            double p[3];
+            onFace(static_cast<double>(k) * 2 * std::numbers::pi / m.n, p);
+            const double up = (p[0] - low[0]) * -std::cos(beta) + (p[2] - low[2]) * std::sin(beta);
+            const double across = p[1] - low[1];
+            const std::size_t a = 8 + rows + k;
+            const std::size_t b = 8 + 2 * rows + k;
+            EXPECT_NEAR(valueOf(lines[a]), across, 1e-4 * R) << lines[a] << " β " << m.beta;
+            EXPECT_NEAR(valueOf(lines[b]), up, 1e-4 * R) << lines[b] << " β " << m.beta;
+        }
+    }
+}
+
+TEST(CylindersMeetingPyramids, HalfConeSectorSpansHalfTheBaseCircle)
+{
+    // The half cone's development is a sector of radius R0 whose arc, φ in
+    // degrees, is half the circumference of the same layer's base circle,
+    // π(D/2 − t); it depends only on the cone's slope, so a thicker plate of
+    // the same cone leaves φ as it is.
+    const PageRegistry& reg = PageRegistry::instance();
+    struct Member {
+        const char *D, *d, *H1, *H2, *H3, *t;
+    };
+    for (const Member m : {Member{"600", "300", "200", "200", "200", "4"}, Member{"600", "300", "200", "200", "200", "0"},
+                           Member{"900", "350", "120", "240", "180", "8"}, Member{"400", "200", "100", "200", "0", "10"},
+                           Member{"1200", "200", "300", "150", "50", "12"}}) {
+        const auto lines = reg.run(7, 14, 0, {m.D, m.d, m.H1, m.H2, m.H3, "300", "400", m.t});
+        ASSERT_EQ(lines.size(), 10u);
+        const double inner = std::stod(m.D) / 2 - std::stod(m.t);
+        const double R0 = valueOf(lines[1]);
+        const double phi = valueOf(lines[2]);
+        EXPECT_NEAR(phi * std::numbers::pi / 180 * R0, std::numbers::pi * inner, 1e-5 * inner) << lines[2] << " t " << m.t;
+        // The slope alone: sin of the half apex angle is (D − d) / (2 slant of the frustum).
+        const double frustum = std::stod(m.H1) + std::stod(m.H2) + std::stod(m.H3);
+        const double run = (std::stod(m.D) - std::stod(m.d)) / 2;
+        EXPECT_NEAR(phi, 180 * run / std::hypot(frustum, run), 1e-4) << lines[2] << " t " << m.t;
+    }
 }
 
 TEST(CylindersMeetingPyramids, UnusedBoxesAndFullWidthDigits)

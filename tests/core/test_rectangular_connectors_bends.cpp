@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,11 +42,13 @@ struct GoldenCase {
 //  9: L, H, R, t
 const std::vector<GoldenCase> kCases = {
     {"ordinary member", 5, {"400", "300", "300", "6", "300", "500", "500", "600", "450"},
-     {"所求的a=444", "所求的b=494", "所求的c=388", "所求的d=288"}},
+     {"所求的a=456", "所求的b=494", "所求的c=388", "所求的d=288"}},
+    {"H6 under H4: a rises from H6 as b falls from H4", 5, {"300", "100", "200", "5", "400", "350", "500", "300", "400"},
+     {"所求的a=403.33334", "所求的b=496.66666", "所求的c=290", "所求的d=190"}},
     {"fractional inputs", 5, {"412.5", "280.3", "305.7", "4.5", "310.2", "0", "520.8", "640.1", "455.3"},
-     {"所求的a=450.70508", "所求的b=516.2051", "所求的c=403.5", "所求的d=296.7"}},
+     {"所求的a=459.8949", "所求的b=516.2051", "所求的c=403.5", "所求的d=296.7"}},
     {"L1 = 0: the joint's fall divides by zero, c and d stand", 5, {"0", "300", "300", "6", "300", "500", "500", "600", "450"},
-     {"所求的a=-inf", "所求的b=-inf", "所求的c=-12", "所求的d=288"}},
+     {"所求的a=inf", "所求的b=-inf", "所求的c=-12", "所求的d=288"}},
     {"ordinary member", 6, {"300", "500", "200", "250", "200", "400", "300", "250", "400", "350"},
      {"所求的a1=612.37244", "所求的b1=482.18253", "所求的c1=612.37244", "所求的d1=424.26407", "所求的a2=500",
       "所求的d2=335.4102", "所求的c2=460.97723", "所求的e1=500", "所求的f1=604.1523", "所求的e2=350", "所求的f2=471.69904"}},
@@ -81,26 +84,33 @@ const std::vector<GoldenCase> kCases = {
       "所求的a2=583.7585", "所求的b2=852.15234", "所求的a3=456.12076"}},
     {"ordinary member", 9, {"600", "400", "800", "5"},
      {"所求的a1=390", "所求的a2=590", "所求的a=16.666666", "所求的b1=211.66667", "所求的b2=245", "所求的b3=278.33334",
-      "所求的角度B=214.35936", "所求的角度α=77.08175837092355", "所求的D=1290.0378", "所求的c4=147.91893", "所求的d4=283.59402",
-      "所求的c3=332.9789", "所求的d3=550.0591", "所求的c2=387.24893", "所求的d2=495.789", "所求的c1=177.6759",
-      "所求的d1=204.8109", "所求的e1=178.45589", "所求的e2=388.6809", "所求的e3=334.6432", "所求的e4=148.85492",
-      "所求的f1=205.48792", "所求的f2=496.9083", "所求的f3=551.0682", "所求的f4=284.08334", "所求的g4=591.4181",
-      "所求的g3=695.4482", "所求的g2=646.77264", "所求的g1=453.3283", "所求的h1=423.33334", "所求的h2=490", "所求的h3=556.6667"}},
+      "所求的角度B=214.35936", "所求的角度α=85.5541367535138", "所求的D=1290.0378", "所求的c4=138.61044", "所求的d4=288.28397",
+      "所求的c3=289.48828", "所求的d3=570.91034", "所求的c2=307.4133", "所求的d2=552.9854", "所求的c1=159.28018",
+      "所求的d1=273.10376", "所求的e1=160.14978", "所求的e2=309.2152", "所求的e3=291.40106", "所求的e4=139.60886",
+      "所求的f1=273.61185", "所求的f2=553.98914", "所求的f3=571.8826", "所求的f4=288.76535", "所求的g4=589.9884",
+      "所求的g3=683.1494", "所求的g2=633.5296", "所求的g1=489.68668", "所求的h1=423.33334", "所求的h2=490", "所求的h3=556.6667"}},
     {"fractional inputs", 9, {"612.5", "405.25", "790.75", "4.5"},
      {"所求的a1=396.25", "所求的a2=603.5", "所求的a=17.270834", "所求的b1=215.39583", "所求的b2=249.9375",
-      "所求的b3=284.47916", "所求的角度B=211.88083", "所求的角度α=76.64746762272505", "所求的D=1275.5013", "所求的c4=143.81412",
-      "所求的d4=282.87674", "所求的c3=326.05402", "所求的d3=548.5542", "所求的c2=381.67908", "所求的d2=492.92917",
-      "所求的c1=173.64142", "所求的d1=201.45395", "所求的e1=174.4982", "所求的e2=383.2389", "所求的e3=327.87857",
-      "所求的e4=144.84744", "所求的f1=202.19292", "所求的f2=494.13794", "所求的f3=549.6406", "所求的f4=283.40347",
-      "所求的g4=602.9447", "所求的g3=701.13464", "所求的g2=650.01825", "所求的g1=457.94864", "所求的h1=430.79166",
+      "所求的b3=284.47916", "所求的角度B=211.88083", "所求的角度α=85.34001032302778", "所求的D=1275.5013", "所求的c4=134.3971",
+      "所求的d4=287.42764", "所求的c3=281.63", "所求的d3=569.11005", "所求的c2=300.21106", "所求的d2=550.52893",
+      "所求的c1=155.91476", "所求的d1=271.78314", "所求的e1=156.86841", "所求的e2=302.19168", "所求的e3=283.74036",
+      "所求的e4=135.50226", "所求的f1=272.33133", "所求的f2=551.6115", "所求的f3=570.15735", "所求的f4=287.94604",
+      "所求的g4=601.5865", "所求的g3=688.823", "所求的g2=636.71893", "所求的g1=494.64764", "所求的h1=430.79166",
       "所求的h2=499.875", "所求的h3=568.9583"}},
-    {"a2 = 0: B·12/0 is inf, α the stored right angle", 9, {"10", "400", "800", "5"},
+    {"no taper, L = H: α is the stored right angle, the pieces those of a square bend", 9, {"300", "300", "500", "0"},
+     {"所求的a1=300", "所求的a2=300", "所求的a=0", "所求的b1=150", "所求的b2=150", "所求的b3=150", "所求的角度B=133.9746",
+      "所求的角度α=90.00000250705055", "所求的D=803.84753", "所求的c4=93.78222", "所求的d4=174.16698", "所求的c3=187.56442",
+      "所求的d3=348.33395", "所求的c2=187.56442", "所求的d2=348.33395", "所求的c1=93.78218", "所求的d1=174.16693",
+      "所求的e1=93.78218", "所求的e2=187.56442", "所求的e3=187.56442", "所求的e4=93.78222", "所求的f1=174.16693",
+      "所求的f2=348.33395", "所求的f3=348.33395", "所求的f4=174.16698", "所求的g4=314.3169", "所求的g3=402.2397",
+      "所求的g2=402.2397", "所求的g1=346.8921", "所求的h1=300", "所求的h2=300", "所求的h3=300"}},
+    {"a2 = 0 below a1 = 390: the side leans back, α obtuse", 9, {"10", "400", "800", "5"},
      {"所求的a1=390", "所求的a2=0", "所求的a=-32.5", "所求的b1=162.5", "所求的b2=97.5", "所求的b3=32.5", "所求的角度B=214.35936",
-      "所求的角度α=90.00000250705055", "所求的D=1300.8546", "所求的c4=214.35934", "所求的d4=214.35936", "所求的c3=428.7187",
-      "所求的d3=428.71872", "所求的c2=428.7187", "所求的d2=428.71872", "所求的c1=229.05785", "所求的d1=229.05786",
-      "所求的e1=231.352", "所求的e2=433.61816", "所求的e3=433.61816", "所求的e4=216.80908", "所求的f1=231.35202",
-      "所求的f2=433.6182", "所求的f3=433.6182", "所求的f4=216.8091", "所求的g4=219.23145", "所求的g3=452.68613",
-      "所求的g2=505.59344", "所求的g1=425.8286", "所求的h1=325", "所求的h2=195", "所求的h3=65"}},
+      "所求的角度α=98.6212175418488", "所求的D=1300.8546", "所求的c4=208.34508", "所求的d4=225.98993", "所求的c3=399.0453",
+      "所求的d3=469.62473", "所求的c2=363.75555", "所求的d2=504.91446", "所求的c1=170.90494", "所求的d1=259.12927",
+      "所求的e1=173.96767", "所求的e2=369.5174", "所求的e3=404.3045", "所求的e4=210.8647", "所求的f1=261.1594",
+      "所求的f2=509.08115", "所求的f3=474.10165", "所求的f4=228.31491", "所求的g4=211.05635", "所求的g3=436.86853",
+      "所求的g2=491.48154", "所求的g1=441.0234", "所求的h1=325", "所求的h2=195", "所求的h3=65"}},
 };
 
 const Lines kOrdinary5 = {"400", "300", "300", "6", "300", "500", "500", "600", "450"};
@@ -177,17 +187,38 @@ TEST(ThreeFourPieceRectangularConnectors, SixthLeftRowSitsClearOfButtonAndList)
     }
 }
 
-TEST(ThreeFourPieceRectangularConnectors, OffsetConnectorHeightsFromTheJointSlope)
+TEST(ThreeFourPieceRectangularConnectors, OffsetConnectorHeightsFromTheParallelJoints)
 {
-    // H4 - H1 = 200 over L1 = 400: the joints fall 0.5 per unit, so 2t = 20
-    // in from the outer heights b = 500 - 10 and, the bottom joint being
-    // parallel to the top one, a = H6 - 10.
+    // H4 - H1 = 200 over L1 = 400: both joints lie lower on the H4 side by
+    // 0.5 per unit, so 2t = 20 in from the sides the top piece, hanging from
+    // its level top, is b = 500 - 10 high and the bottom piece, standing on
+    // its level base with H6 under H4, a = 450 + 10.
     Lines v = {"400", "300", "300", "10", "300", "0", "500", "600", "450"};
-    EXPECT_EQ(run(5, v), (Lines{"所求的a=440", "所求的b=490", "所求的c=380", "所求的d=280"}));
-    // H6 = H4: top and bottom pieces are alike, a = b.
-    v[8] = "500";
-    const Lines alike = run(5, v);
-    EXPECT_EQ(valueOf(alike[0]), valueOf(alike[1]));
+    EXPECT_EQ(run(5, v), (Lines{"所求的a=460", "所求的b=490", "所求的c=380", "所求的d=280"}));
+    // The joint lines across L1, x measured from the H4 / H6 side: the top
+    // one at H4 - (H4 - H1)·x/L1 below the top, the bottom one parallel to it
+    // at H6 + (H4 - H1)·x/L1 above the base (so H3 = H6 + H4 - H1); b and a
+    // are their heights at x = 2t.
+    const std::vector<Lines> members = {
+        {"300", "100", "200", "5", "400", "350", "500", "300", "400"},
+        {"412.5", "280.3", "305.7", "4.5", "310.2", "0", "520.8", "640.1", "455.3"},
+        {"600", "250", "400", "8", "720", "0", "480", "500", "350"},  // H4 below H1: the fall reverses
+        {"250", "0", "150", "12.5", "200", "0", "300", "0", "200"},   // H6 = H1
+    };
+    for (const Lines& m : members) {
+        const double L1 = std::stod(m[0]), t = std::stod(m[3]), H1 = std::stod(m[4]);
+        const double H4 = std::stod(m[6]), H6 = std::stod(m[8]);
+        const double x = 2 * t;
+        const Lines l = run(5, m);
+        ASSERT_EQ(l.size(), 4u);
+        EXPECT_NEAR(valueOf(l[1]), H4 - (H4 - H1) * x / L1, 1e-3) << m[0];
+        EXPECT_NEAR(valueOf(l[0]), H6 + (H4 - H1) * x / L1, 1e-3) << m[0];
+        // With H6 = H1 the bottom piece is the top one turned over: a is the
+        // top piece's height 2t in from its H1 side.
+        if (m[8] == m[4]) {
+            EXPECT_NEAR(valueOf(l[0]), H4 - (H4 - H1) * (L1 - x) / L1, 1e-3) << m[0];
+        }
+    }
     // H4 = H1: a level joint, b = H4 and a = H6.
     EXPECT_EQ(run(5, {"400.5", "300", "300", "6", "350.25", "500", "350.25", "600", "450.75"}),
               (Lines{"所求的a=450.75", "所求的b=350.25", "所求的c=388.5", "所求的d=288"}));
@@ -293,6 +324,33 @@ TEST(ThreeFourPieceRectangularConnectors, TaperedBendWithoutTaper)
     // c4 + d3 + c2 + d1 (lines 9-16 are c4, d4, c3, d3, c2, d2, c1, d1).
     EXPECT_NEAR(valueOf(l[10]) + valueOf(l[11]) + valueOf(l[14]) + valueOf(l[15]), valueOf(l[8]), 1e-3);
     EXPECT_NEAR(valueOf(l[9]) + valueOf(l[12]) + valueOf(l[13]) + valueOf(l[16]), valueOf(l[8]), 1e-3);
+    // The side of the straightened bend is square to its ends: α is a right
+    // angle, and each piece's inner and outer edges are those of a square
+    // section bend cut at 15° about R: the end pieces (R ∓ a2/2)·tan 15°, the
+    // middle pieces twice that.
+    EXPECT_EQ(l[7], "所求的角度α=90.00000250705055");
+    const double inner = (1000 - 250) * std::tan(PI_12);
+    const double outer = (1000 + 250) * std::tan(PI_12);
+    const std::pair<std::size_t, double> edges[] = {{9, inner}, {10, outer}, {11, 2 * inner}, {12, 2 * outer},
+                                                    {13, 2 * inner}, {14, 2 * outer}, {15, inner}, {16, outer}};
+    for (const auto& [line, want] : edges)
+        EXPECT_NEAR(valueOf(l[line]), want, 1e-3) << l[line];
+}
+
+TEST(ThreeFourPieceRectangularConnectors, TaperedBendAngleIsTheFrustumSide)
+{
+    // The straightened bend is a frustum 6B long whose side runs across by
+    // (a2 - a1)/2 over that length, D long: α is the side's angle to the end
+    // face, D·sin α = 6B and D·cos α = (a2 - a1)/2, either way of taper.
+    for (const Lines& in : {Lines{"600", "400", "800", "5"}, Lines{"400", "600", "800", "5"},
+                            Lines{"612.5", "405.25", "790.75", "4.5"}, Lines{"10", "400", "800", "5"}}) {
+        const Lines l = run(9, in);
+        ASSERT_EQ(l.size(), 32u);
+        const double a1 = valueOf(l[0]), a2 = valueOf(l[1]), B = valueOf(l[6]), D = valueOf(l[8]);
+        const double alpha = valueOf(l[7]) * std::numbers::pi / 180;
+        EXPECT_NEAR(D * std::sin(alpha), 6 * B, 1e-3) << in[0] << " " << in[1];
+        EXPECT_NEAR(D * std::cos(alpha), (a2 - a1) / 2, 1e-3) << in[0] << " " << in[1];
+    }
 }
 
 TEST(ThreeFourPieceRectangularConnectors, TaperedBendShowsLengthBAndAngleInDegrees)
@@ -303,9 +361,9 @@ TEST(ThreeFourPieceRectangularConnectors, TaperedBendShowsLengthBAndAngleInDegre
     // stored α, as a double.
     EXPECT_EQ(l[6], "所求的角度B=214.35936");
     EXPECT_EQ(prefixOf(l[7]), "所求的角度α=");
-    const float alpha = static_cast<float>(std::atan((static_cast<double>(static_cast<float>(800 * std::tan(PI_12))) * 12) / 590.0));
+    const float alpha = static_cast<float>(std::atan2(static_cast<double>(static_cast<float>(800 * std::tan(PI_12))) * 12, 200.0));
     EXPECT_EQ(valueOf(l[7]), (static_cast<double>(alpha) * 180) / PI);
-    EXPECT_NEAR(valueOf(l[7]), 77.0818, 1e-3);
+    EXPECT_NEAR(valueOf(l[7]), 85.5541, 1e-3);
     // h1..h3 double the stored b1..b3 exactly (each text reads back to its float).
     auto stored = [](const std::string& line) { return std::stof(line.substr(line.rfind('=') + 1)); };
     for (std::size_t i = 0; i < 3; ++i)

@@ -79,18 +79,22 @@ const std::vector<GoldenCase> kCases = {
     // Page 12: breeches tee with rectangular mouths (L1, L2, L3, H1, H2 | T).
     {"ordinary member", 12, {"600", "400", "200", "1200", "500", "10"},
      {"所求的a=580", "所求的b=380", "所求的A=770", "所求的B=35.833332", "所求的d1=1216.5525",
-      "所求的d2=707.1068", "所求的d3=431.49048", "所求的d4=772.669", "所求的c=451.66666", "所求的e=780.4597",
+      "所求的d2=707.1068", "所求的d3=431.49048", "所求的d4=772.669", "所求的c=508.33334", "所求的e=780.4597",
       "所求的f=1220.6555"}},
     {"fractional inputs", 12, {"612.4", "405.7", "188.3", "1207.5", "512.9", "4.5"},
      {"所求的a=603.4", "所求的b=396.7", "所求的A=727.79913", "所求的B=41.05763", "所求的d1=1222.9296",
-      "所求的d2=700.9517", "所求的d3=481.4547", "所求的d4=730.4601", "所求的c=478.81528", "所求的e=737.09143",
+      "所求的d2=700.9517", "所求的d3=481.4547", "所求的d4=730.4601", "所求的c=521.2848", "所求的e=737.09143",
       "所求的f=1227.2888"}},
+    {"crotch two thirds up: c is the depth there, 433.33 between the plates", 12, {"500", "300", "100", "600", "200", "0"},
+     {"所求的a=500", "所求的b=300", "所求的A=400", "所求的B=33.333332", "所求的d1=608.27625",
+      "所求的d2=403.11288", "所求的d3=202.75874", "所求的d4=405.51752", "所求的c=433.33334", "所求的e=408.58838",
+      "所求的f=616.4414"}},
     {"L1 = L2: B = 0, c = b", 12, {"500", "500", "200", "1200", "500", "10"},
      {"所求的a=480", "所求的b=480", "所求的A=770", "所求的B=0", "所求的d1=1250", "所求的d2=707.1068",
       "所求的d3=430", "所求的d4=770", "所求的c=480", "所求的e=777.81744", "所求的f=1250"}},
     {"T = 0: the crotch level is H1 - H2", 12, {"600", "400", "200", "1200", "500", "0"},
      {"所求的a=600", "所求的b=400", "所求的A=700", "所求的B=41.666668", "所求的d1=1216.5525",
-      "所求的d2=707.1068", "所求的d3=501.7331", "所求的d4=702.42633", "所求的c=483.33334", "所求的e=709.5088",
+      "所求的d2=707.1068", "所求的d3=501.7331", "所求的d4=702.42633", "所求的c=516.6667", "所求的e=709.5088",
       "所求的f=1220.6555"}},
 
     // Page 13: right-angle tee of corner-up square pipes (L, L1, L2, H).
@@ -222,16 +226,40 @@ TEST(RectangularMultiWayPipes, CrotchLevelOnTheInsideOfTheInnerPlates)
 
 TEST(RectangularMultiWayPipes, BreechesPagesAgreeWhereTheirFormulasAgree)
 {
-    // The two pages with the heights exchanged: a, b, A, B, d1, d3, d4 and f
-    // are the same lines; d2, c and e are each page's own.
+    // The two pages with the heights exchanged: a, b, A, B, d1, d3, d4, c and
+    // f are the same lines; d2 and e are each page's own.
     const Lines square = run(11, {"612.4", "405.7", "188.3", "512.9", "1207.5", "4.5"});
     const Lines rect = run(12, {"612.4", "405.7", "188.3", "1207.5", "512.9", "4.5"});
     ASSERT_EQ(square.size(), 11u);
     ASSERT_EQ(rect.size(), 11u);
-    for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 6u, 7u, 10u})
+    for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 6u, 7u, 8u, 10u})
         EXPECT_EQ(square[i], rect[i]) << i;
-    for (std::size_t i : {5u, 8u, 9u})
+    for (std::size_t i : {5u, 9u})
         EXPECT_NE(square[i], rect[i]) << i;
+}
+
+TEST(RectangularMultiWayPipes, BreechesInnerPlateMeetsTheFrontPlatesAtTheCrotch)
+{
+    // The front and back plates are planes whose inside faces close the
+    // depth evenly from a at the top mouth (height H1) to b at the bottom
+    // mouths (height 0): depth(z) = b + (a - b)·z/H1. The inner plates meet
+    // them at the crotch level A, so c is depth(A) wherever the crotch lies.
+    const std::vector<Lines> members = {
+        {"500", "300", "100", "600", "200", "0"},       // crotch two thirds up
+        {"600", "400", "200", "1200", "500", "10"},     // T > 0 lifts the inside crotch
+        {"612.4", "405.7", "188.3", "1207.5", "512.9", "4.5"},
+        {"400", "650", "150", "900", "700", "6"},       // mouths wider than the top
+        {"800", "300", "240", "1000", "500", "0"},      // crotch half way up
+    };
+    for (const Lines& in : members) {
+        const Lines l = run(12, in);
+        ASSERT_EQ(l.size(), 11u);
+        const double a = valueOf(l[0]);
+        const double b = valueOf(l[1]);
+        const double A = valueOf(l[2]);
+        const double H1 = std::stod(in[3]);
+        EXPECT_NEAR(valueOf(l[8]), b + (a - b) * A / H1, 1e-3) << in[0] << " " << in[1] << " " << in[3] << " " << in[4];
+    }
 }
 
 TEST(RectangularMultiWayPipes, CornerUpTeeFollowsTheSquareAlone)

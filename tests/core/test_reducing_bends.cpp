@@ -133,13 +133,13 @@ TEST(ReducingBends, ParallelMouthBendLines)
         "所求的c(4)=54.12137",
         "所求的c(5)=14.930059",
         "所求的c(6)=0",
-        "所求的d(0)=593.71295",
-        "所求的d(1)=599.344",
-        "所求的d(2)=615.2874",
-        "所求的d(3)=638.4889",
-        "所求的d(4)=663.5087",
-        "所求的d(5)=683.10443",
-        "所求的d(6)=690.56946"
+        "所求的d(0)=593.7129607837164",
+        "所求的d(1)=599.3440186120619",
+        "所求的d(2)=615.2873940011293",
+        "所求的d(3)=638.488895286244",
+        "所求的d(4)=663.5087494992172",
+        "所求的d(5)=683.1044036752195",
+        "所求的d(6)=690.5694353509833"
     };
     EXPECT_EQ(run(5, {"400", "200", "300", "400", "300", "500", "12", "12", "12"}), expected);
 }
@@ -180,9 +180,9 @@ TEST(ReducingBends, RightAngleBendLines)
         "所求的f(1)=83.88016",
         "所求的f(2)=48.42823",
         "所求的f(3)=0",
-        "所求的g(0)=48.42823",
-        "所求的g(1)=41.94008",
-        "所求的g(2)=24.214115",
+        "所求的g(0)=35.321476",
+        "所求的g(1)=30.589294",
+        "所求的g(2)=17.660738",
         "所求的g(3)=0",
         "所求的E2=628.31854",
         "所求的m2=52.35988",
@@ -196,13 +196,13 @@ TEST(ReducingBends, RightAngleBendLines)
         "所求的c(4)=54.12137",
         "所求的c(5)=14.930059",
         "所求的c(6)=0",
-        "所求的d(0)=510.81848",
-        "所求的d(1)=527.32355",
-        "所求的d(2)=573.12854",
-        "所求的d(3)=637.6373",
-        "所求的d(4)=704.8123",
-        "所求的d(5)=755.9764",
-        "所求的d(6)=775.1744"
+        "所求的d(0)=510.8184932664931",
+        "所求的d(1)=527.3235205389926",
+        "所求的d(2)=573.1285258508851",
+        "所求的d(3)=637.6373206222742",
+        "所求的d(4)=704.8122955546413",
+        "所求的d(5)=755.9763874111051",
+        "所求的d(6)=775.1744068828666"
     };
     EXPECT_EQ(run(6, rightAngleTexts("400", "200", "300", "400", "300", "500", "12", "12", "12")), expected);
 }
@@ -250,15 +250,25 @@ TEST(ReducingBends, DivisionPointsAndTheirZeroLines)
             "所求的c(12)=3.2658699",
             "所求的c(13)=-4.8116735e-06"
          }},
+        // The d lines show the unstored double difference.
+        {5, {"400", "200", "300", "200", "300", "500", "12", "12", "12"}, "所求的d(", {
+            "所求的d(0)=474.291857521275",
+            "所求的d(1)=481.52695364945794",
+            "所求的d(2)=502.4678355781017",
+            "所求的d(3)=534.2029070767878",
+            "所求的d(4)=570.216914116946",
+            "所求的d(5)=599.8193078226172",
+            "所求的d(6)=611.4378112815571"
+         }},
         {6, rightAngleTexts("600", "300", "200", "500", "250", "300", "16", "28", "12"), "所求的g(", {
-            "所求的g(0)=42.314255",
-            "所求的g(1)=41.253345",
-            "所求的g(2)=38.123825",
-            "所求的g(3)=33.082615",
-            "所求的g(4)=26.382505",
-            "所求的g(5)=18.359468",
-            "所求的g(6)=9.415809",
-            "所求的g(7)=2.1148312e-06"
+            "所求的g(0)=86.858696",
+            "所求的g(1)=84.68096",
+            "所求的g(2)=78.25698",
+            "所求的g(3)=67.90886",
+            "所求的g(4)=54.15551",
+            "所求的g(5)=37.686577",
+            "所求的g(6)=19.32788",
+            "所求的g(7)=4.341125e-06"
          }},
         // n3 = 12: c(6) at 180 is a zero line; the d lines repeat k = 0 … 6,
         // all with numbers.
@@ -272,17 +282,79 @@ TEST(ReducingBends, DivisionPointsAndTheirZeroLines)
             "所求的c(6)=0"
          }},
         {6, rightAngleTexts("600", "300", "200", "500", "250", "300", "16", "28", "12"), "所求的d(", {
-            "所求的d(0)=408.2408",
-            "所求的d(1)=433.44205",
-            "所求的d(2)=499.9123",
-            "所求的d(3)=586.4002",
-            "所求的d(4)=669.6447",
-            "所求的d(5)=729.4439",
-            "所求的d(6)=751.2153"
+            "所求的d(0)=408.2408266573111",
+            "所求的d(1)=433.44204660516425",
+            "所求的d(2)=499.91229048634466",
+            "所求的d(3)=586.4001915543854",
+            "所求的d(4)=669.6447163237152",
+            "所求的d(5)=729.4439321149409",
+            "所求的d(6)=751.2152608635099"
          }},
     };
     for (const Case& c : cases)
         EXPECT_EQ(linesStarting(run(c.item, c.texts), c.prefix), c.points) << c.item << " " << c.prefix;
+}
+
+// The level pipe's cut at the second joint, modelled from the bend's own
+// dimensions. In the plane of the axes, with the second joint's centre at
+// the origin, x along the level pipe and z up: the cone's axis comes in from
+// the first joint's centre (−L, −H2), the cone touches a ball of radius R
+// there and one of radius r here, so its apex lies on the axis at H4 from the
+// first centre with the half-angle asin(R / H4). Its two outlines cross the
+// level pipe's outlines z = ±r at the joint's top and bottom points; the
+// joint is the plane through them, square to the plane of the axes. The test
+// checks in 3-D that this plane's section of the level pipe lies on the
+// cone, then that every g line is the plane's ordinate on its generator.
+TEST(ReducingBends, RightAngleBendLevelPipeOrdinatesFollowTheSecondJoint)
+{
+    struct Member {
+        const char *D, *d, *H2, *L;
+    };
+    const std::vector<Member> members = {
+        {"400", "200", "400", "500"}, {"600", "300", "500", "300"}, {"500", "300", "300", "600"}, {"400", "100", "600", "250"}};
+    for (const Member& member : members) {
+        const std::string where = std::string(member.D) + " " + member.d + " " + member.H2 + " " + member.L;
+        const double R = std::stod(member.D) / 2;
+        const double r = std::stod(member.d) / 2;
+        const double H2 = std::stod(member.H2);
+        const double L = std::stod(member.L);
+        const double axis = std::hypot(L, H2);
+        const double H4 = R * axis / (R - r);
+        const double half = std::asin(R / H4);
+        const double ax = L / axis, az = H2 / axis;  // towards the apex
+        const double nx = -az, nz = ax;                   // square to it, upwards
+        const double apexX = (H4 - axis) * ax, apexZ = (H4 - axis) * az;
+        // The outline through the tangent point on the side `side` of the
+        // axis, where it crosses the line z = level.
+        auto crossing = [&](double side, double level) {
+            const double tx = r * std::sin(half) * ax + side * r * std::cos(half) * nx;
+            const double tz = r * std::sin(half) * az + side * r * std::cos(half) * nz;
+            return apexX + (level - apexZ) / (tz - apexZ) * (tx - apexX);
+        };
+        const double topX = crossing(+1, r);
+        const double bottomX = crossing(-1, -r);
+        const double tilt = (bottomX - topX) / (2 * r);  // x per unit of z, sign of the development
+
+        // 3-D: the generator at the angle u round the level pipe, (r·cos u up,
+        // r·sin u across), meets the joint plane on the cone's surface.
+        for (int deg10 = 0; deg10 < 36; ++deg10) {
+            const double u = deg10 * 10 * 3.141592653589793 / 180;
+            const double z = r * std::cos(u), y = r * std::sin(u);
+            const double x = topX - (z - r) * tilt;
+            const double vx = x - apexX, vz = z - apexZ;
+            const double along = -(vx * ax + vz * az);  // towards the second joint
+            EXPECT_NEAR(std::atan2(std::sqrt(vx * vx + vz * vz + y * y - along * along), along), half, 1e-9)
+                << where << " u " << deg10 * 10;
+        }
+
+        const Lines lines = run(6, rightAngleTexts(member.D, member.d, "300", member.H2, "300", member.L, "12", "24", "12"));
+        const Lines g = linesStarting(lines, "所求的g(");
+        ASSERT_EQ(g.size(), 7u) << where;
+        for (std::size_t k = 0; k < g.size(); ++k) {
+            const double value = std::stod(g[k].substr(g[k].find(")=") + 2));
+            EXPECT_NEAR(value, r * std::cos(k * 15 * 3.141592653589793 / 180) * tilt, 1e-4) << where << " g(" << k << ")";
+        }
+    }
 }
 
 // Page 6 reads its n3 from the foot of the left column.

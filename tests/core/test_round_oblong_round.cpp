@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -63,18 +64,50 @@ const std::vector<GoldenCase> kCases = {
       "所求的b0=inf",
       "所求的b1=inf",
       "所求的b2=inf"}},
-    {"L = D − 2R: the H1 formula as written divides 0 by 0", 0,
+    {"L = D − 2R: the apex stands right over the bottom circle's near point, a0 = H1 and b0 = H1 − H", 0,
      {"400", "100", "200", "500", "8"},
      {"所求的L1＝100",
-      "所求的H1＝nan",
+      "所求的H1＝1000",
       "所求的m＝157.07964",
       "所求的h＝509.90195",
-      "所求的a0=nan",
-      "所求的a1=nan",
-      "所求的a2=nan",
-      "所求的b0=nan",
-      "所求的b1=nan",
-      "所求的b2=nan"}},
+      "所求的a0=1000",
+      "所求的a1=1011.6479",
+      "所求的a2=1039.2305",
+      "所求的b0=500",
+      "所求的b1=505.82394",
+      "所求的b2=519.61523"}},
+    {"L + 2R = D again, n = 16: a4 = √(100² + 100² + 600²), b4 = √(50² + 50² + 300²)", 0,
+     {"200", "50", "100", "300", "16"},
+     {"所求的L1＝50",
+      "所求的H1＝600",
+      "所求的m＝39.26991",
+      "所求的h＝304.13812",
+      "所求的a0=600",
+      "所求的a1=601.26733",
+      "所求的a2=604.8619",
+      "所求的a3=610.2019",
+      "所求的a4=616.4414",
+      "所求的b0=300",
+      "所求的b1=300.63367",
+      "所求的b2=302.43094",
+      "所求的b3=305.10095",
+      "所求的b4=308.2207"}},
+    {"L a thousandth above D − 2R: H1 = H·D/(D − 2R) = 630 whatever L", 0,
+     {"210", "55", "100.001", "300", "16"},
+     {"所求的L1＝55.00055",
+      "所求的H1＝630",
+      "所求的m＝41.233402",
+      "所求的h＝304.13812",
+      "所求的a0=630",
+      "所求的a1=631.3307",
+      "所求的a2=635.105",
+      "所求的a3=640.7121",
+      "所求的a4=647.2636",
+      "所求的b0=330",
+      "所求的b1=330.69705",
+      "所求的b2=332.67404",
+      "所求的b3=335.61108",
+      "所求的b4=339.04285"}},
     {"the angle is held as a 4-byte real: b2 differs in its last digit from a double angle", 0,
      {"999", "123", "456", "78", "10"},
      {"所求的L1＝74.48605",
@@ -407,6 +440,44 @@ TEST(RoundOblongRoundToRound, ApexOfTheObliqueCone)
     EXPECT_EQ(bottom[2], "所求的L1＝100");
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_NEAR(lineValue(bottom[7 + i]), lineValue(bottom[12 + i]) * 4, 1e-3) << "row " << i;
+}
+
+// Page 0 in 3-D: the bottom circle (radius D/2, centre at the origin) and the
+// top's end semicircle (radius R, centre L/2 along x at the height H) lie on
+// one cone. Its apex is where the generators through the points at 0° and
+// 90° meet; every a is the distance from it to a bottom point, every b to the
+// top point at the same angle. Members at, and a hair off, L + 2R = D, where
+// the apex stands over the bottom circle's near point.
+TEST(RoundOblongRoundToRound, OblongTopApexFromTheGenerators)
+{
+    const PageRegistry& reg = PageRegistry::instance();
+    struct Member {
+        double D, R, L, H;
+    };
+    for (const Member m : {Member{200, 50, 100, 300}, Member{210, 55, 100.001, 300}, Member{210, 55, 99.999, 300},
+                           Member{400, 100, 200, 500}, Member{400, 100, 200.0001, 500}, Member{500, 120, 80, 350}}) {
+        const float D = static_cast<float>(m.D), R = static_cast<float>(m.R);
+        const float L = static_cast<float>(m.L), H = static_cast<float>(m.H);
+        const auto lines = reg.run(9, 0, 0, {numberText(D), numberText(R), numberText(L), numberText(H), "16"});
+        ASSERT_EQ(lines.size(), 4u + 5u + 5u);
+        // The generator at 90° runs from (0, D/2, 0) to (L/2, R, H): it meets
+        // the plane y = 0 at the apex. That at 0° runs from (D/2, 0, 0) to
+        // (L/2 + R, 0, H) and must pass through the same point.
+        const double z = H * (D / 2.0) / (D / 2.0 - R);
+        const double x = L / 2.0 * z / H;
+        const double along0 = D / 2.0 + (L / 2.0 + R - D / 2.0) * z / H;
+        EXPECT_NEAR(along0, x, 1e-9 * z) << "D " << m.D << " L " << m.L;
+        EXPECT_NEAR(lineValue(lines[1]), z, 1e-6 * z) << lines[1];
+        EXPECT_NEAR(lineValue(lines[0]), x - L / 2.0, 1e-5 * z) << lines[0];
+        for (int i = 0; i < 5; ++i) {
+            const double u = i * std::numbers::pi / 8;
+            const double a = std::hypot(x - D / 2.0 * std::cos(u), D / 2.0 * std::sin(u), z);
+            const double b = std::hypot(x - (L / 2.0 + R * std::cos(u)), R * std::sin(u), z - H);
+            const std::size_t ai = 4 + static_cast<std::size_t>(i), bi = 9 + static_cast<std::size_t>(i);
+            EXPECT_NEAR(lineValue(lines[ai]), a, 1e-6 * a) << lines[ai] << " D " << m.D << " L " << m.L;
+            EXPECT_NEAR(lineValue(lines[bi]), b, 1e-6 * a) << lines[bi] << " D " << m.D << " L " << m.L;
+        }
+    }
 }
 
 // Pages 2 and 3: with no offset the end triangles stand upright, h = H.

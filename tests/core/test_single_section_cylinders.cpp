@@ -3,6 +3,7 @@
 // 4-byte storage emulated at every stored result.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -126,14 +127,55 @@ const std::vector<GoldenCase> kCases = {
       "所求的f(1)=129.90381",
       "所求的f(2)=75",
       "所求的f(3)=0"}},
-    {"n = 10: two chords of 36°, three f lines and no ')=0'", 1,
+    {"n = 10: the quarter's two chords of 36° and the chord across 90° (72° to 108°); "
+     "L the perimeter of all ten; three f lines and no ')=0'", 1,
      {"300", "200", "60", "", "10"},
      {"所求的l(0)=65.38801",
       "所求的l(1)=83.334625",
-      "所求的L=594.8905029296875",
+      "所求的l(2)=92.7051",
+      "所求的L=780.3007354736328",
       "所求的f(0)=86.60254",
       "所求的f(1)=70.06293",
       "所求的f(2)=26.761658"}},
+    {"n = 18: l(4) is the chord from 80° to 100°, L the perimeter of the 18 chords", 1,
+     {"400", "200", "45", "300", "18"},
+     {"所求的l(0)=36.26647",
+      "所求的l(1)=45.94299",
+      "所求的l(2)=57.70214",
+      "所求的l(3)=66.34239",
+      "所求的l(4)=69.459274",
+      "所求的L=963.9345245361328",
+      "所求的f(0)=200",
+      "所求的f(1)=187.93852",
+      "所求的f(2)=153.2089",
+      "所求的f(3)=100",
+      "所求的f(4)=34.729637"}},
+    {"the same member with n = 12: whole quarters, L = 4 Σ as before", 1,
+     {"400", "200", "45", "300", "12"},
+     {"所求的l(0)=56.727135",
+      "所求的l(1)=81.84577",
+      "所求的l(2)=100.89347",
+      "所求的L=957.865478515625",
+      "所求的f(0)=200",
+      "所求的f(1)=173.20508",
+      "所求的f(2)=100",
+      "所求的f(3)=0"}},
+    {"n = 2: the one chord is the major axis, and L runs it there and back", 1,
+     {"400", "200", "45", "", "2"},
+     {"所求的l(0)=400",
+      "所求的L=800",
+      "所求的f(0)=200"}},
+    {"fractional n = 12.5: four chords of 28.8°, L the twelve chords", 1,
+     {"300", "200", "45", "", "12.5"},
+     {"所求的l(0)=51.62477",
+      "所求的l(1)=62.633442",
+      "所求的l(2)=72.60101",
+      "所求的l(3)=73.87572",
+      "所求的L=760.0780754089355",
+      "所求的f(0)=150",
+      "所求的f(1)=131.44601",
+      "所求的f(2)=80.37402",
+      "所求的f(3)=9.418584"}},
     {"n = 28: k = 7 misses 90 and prints its f value", 1,
      {"300", "200", "60", "", "28"},
      {"所求的l(0)=22.567661",
@@ -154,6 +196,12 @@ const std::vector<GoldenCase> kCases = {
       "所求的f(7)=4.328323e-06"}},
     {"negative n: no points, L from Σ = 0", 1,
      {"300", "200", "60", "", "-8"},
+     {"所求的L=0"}},
+    {"negative n, not a multiple of 4: still no points and L = 0", 1,
+     {"300", "200", "60", "", "-6"},
+     {"所求的L=0"}},
+    {"n = -2: n/4 + 1 still gives no pass", 1,
+     {"300", "200", "60", "", "-2"},
      {"所求的L=0"}},
     {"d1 = d2: chords of a circle, L close to π·d1", 1,
      {"200", "200", "45", "", "12"},
@@ -213,6 +261,30 @@ TEST(SingleSectionCylinders, GoldenLines)
     const PageRegistry& reg = PageRegistry::instance();
     for (const GoldenCase& c : kCases)
         EXPECT_EQ(reg.run(0, c.item, 0, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+}
+
+// The developed length of the elliptic pipe is the perimeter of the polygon
+// through its n division points, whether or not a point lies on 90°.
+TEST(SingleSectionCylinders, EllipticDevelopedLengthIsThePolygonsPerimeter)
+{
+    const PageRegistry& reg = PageRegistry::instance();
+    for (const double n : {5.0, 9.0, 10.0, 12.0, 14.0, 18.0, 22.0, 28.0, 36.0}) {
+        const double a = 200;
+        const double b = 100;
+        double perimeter = 0;
+        for (int k = 0; k < static_cast<int>(n); ++k) {
+            const double t0 = 2 * 3.141592653589793 * k / n;
+            const double t1 = 2 * 3.141592653589793 * (k + 1) / n;
+            perimeter += std::hypot(a * (std::cos(t1) - std::cos(t0)), b * (std::sin(t1) - std::sin(t0)));
+        }
+        const std::string nText = std::to_string(static_cast<int>(n));
+        const std::vector<std::string> lines = reg.run(0, 1, 0, {"400", "200", "45", "", nText});
+        double L = std::nan("");
+        for (const std::string& l : lines)
+            if (l.rfind("所求的L=", 0) == 0)
+                L = std::stod(l.substr(std::string("所求的L=").size()));
+        EXPECT_NEAR(L, perimeter, 1e-3) << "n = " << n;
+    }
 }
 
 TEST(SingleSectionCylinders, UnusedHeightMayBeAnything)

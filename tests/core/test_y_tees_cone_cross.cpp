@@ -174,6 +174,99 @@ TEST(YConeCylinderTee, TwelveDivisions)
     EXPECT_EQ(run(21, {"200", "300", "60", "100", "200", "12", "12"}), expected);
 }
 
+TEST(YConeCylinderTee, CutKeepsFallingPastNinetyToTheRidge)
+{
+    // as ≈ 111.3: f(7) at 105° lies between 90° and as and still takes the
+    // first formula, with cos u below 0.
+    const Lines expected = {
+        "所求的k=102.86033",
+        "所求的E=1256.6371",
+        "所求的m=52.35988",
+        "所求的H1=572.7332",
+        "所求的as=111.32552",
+        "所求的f(0)=272.73325",
+        "所求的f(1)=265.9184",
+        "所求的f(2)=245.93832",
+        "所求的f(3)=214.15459",
+        "所求的f(4)=172.73323",
+        "所求的f(5)=124.49705",
+        "所求的f(6)=72.73324",
+        "所求的f(7)=20.969427",
+        "所求的f(8)=14.128634",
+        "所求的f(9)=35.59166",
+        "所求的f(10)=52.060814",
+        "所求的f(11)=62.41376",
+        "所求的f(12)=65.944954",
+    };
+    const Lines lines = run(21, {"400", "500", "45", "150", "200", "24", "12"});
+    ASSERT_GE(lines.size(), kJointLines + expected.size());
+    EXPECT_EQ(Lines(lines.begin() + kJointLines, lines.begin() + kJointLines + expected.size()), expected);
+}
+
+// The cylinder's cut, modelled in the plane of the axes (x towards the cone's
+// side, z along the cylinder, the joint's centre at the origin). The cone
+// touches the ball of radius R round the centre: its half-angle comes from the
+// tangent from the small mouth's rim (L, r), its apex lies R / sin θ out
+// along its axis at β to the cylinder's. The cut is two planes square to the
+// plane of the axes through one ridge line at x = R·cos as: past as the
+// joint with the cone, through the points where the cone's outlines cross
+// the cylinder's (x = ±R); up to as the plane through the ridge that holds
+// the cone's axis direction. Every f line, those between 90° and as
+// included, is the height of its generator's point on that plane above the
+// ridge.
+TEST(YConeCylinderTee, CutLiesOnTwoPlanesThroughTheRidge)
+{
+    struct Member {
+        const char *D, *beta, *d, *L;
+    };
+    const std::vector<Member> members = {
+        {"400", "45", "150", "200"}, {"400", "30", "150", "200"}, {"600", "50", "200", "400"}, {"300", "40", "120", "150"}};
+    const double pi = 3.141592653589793;
+    for (const Member& member : members) {
+        const std::string where = std::string(member.D) + " " + member.beta + " " + member.d + " " + member.L;
+        const double R = std::stod(member.D) / 2;
+        const double beta = std::stod(member.beta) * pi / 180;
+        const double r = std::stod(member.d) / 2;
+        const double L = std::stod(member.L);
+        const double half = pi / 2 - std::atan(r / L) - std::acos(R / std::hypot(r, L));
+        const double ax = std::sin(beta), az = std::cos(beta);  // the cone's axis, towards its apex
+        const double nx = -az, nz = ax;
+        const double apex = R / std::sin(half);
+        // The outline through the tangent point on the side `side` of the
+        // cone's axis, where it crosses the line x = at.
+        auto crossing = [&](double side, double at) {
+            const double tx = R * std::sin(half) * ax + side * R * std::cos(half) * nx;
+            const double tz = R * std::sin(half) * az + side * R * std::cos(half) * nz;
+            return apex * az + (at - apex * ax) / (tx - apex * ax) * (tz - apex * az);
+        };
+        const double jointTilt = (crossing(+1, -R) - crossing(-1, R)) / (2 * R);  // rise per unit of −x
+
+        const Lines lines = run(21, {member.D, "500", member.beta, member.d, member.L, "72", "12"});
+        const double as = std::stod(startingWith(lines, "所求的as=").at(0).substr(std::string("所求的as=").size()));
+        const double ridgeX = R * std::cos(as * pi / 180);
+        // The plane through the ridge line (0, 1, 0) holding the axis
+        // direction (ax, 0, az): normal (az, 0, −ax).
+        auto onAxisPlane = [&](double x) { return (az * (x - ridgeX)) / ax; };
+        auto onJointPlane = [&](double x) { return jointTilt * (ridgeX - x); };
+
+        const Lines f = startingWith(lines, "所求的f(");
+        ASSERT_EQ(f.size(), 37u) << where;
+        int pastNinety = 0;
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            const double u = 5.0 * static_cast<double>(i);
+            const double x = R * std::cos(u * pi / 180);
+            const double value = std::stod(f[i].substr(f[i].find(")=") + 2));
+            if (u <= as) {
+                EXPECT_NEAR(value, onAxisPlane(x), 1e-3) << where << " f(" << i << ")";
+                pastNinety += u > 90;
+            } else {
+                EXPECT_NEAR(value, onJointPlane(x), 1e-3) << where << " f(" << i << ")";
+            }
+        }
+        EXPECT_GE(pastNinety, 2) << where;
+    }
+}
+
 TEST(YCylinderConeTee, TwelveDivisions)
 {
     // f(3) at 90 is the whole number 0; l splits at φs ≈ 81.3 (l(0..2) the

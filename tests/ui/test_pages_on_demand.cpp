@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "calculation_window.h"
+#include "calculators/pages.h"
 #include "catalogue_menu.h"
 #include "main_window.h"
 #include "quick_select.h"
@@ -223,6 +224,7 @@ int main(int argc, char** argv)
 {
     static QByteArray platform = "offscreen:configfile=" TARNWICK_TEST_DIR "/screen1024.json";
     qputenv("QT_QPA_PLATFORM", platform);
+    tw::PageRegistry::setUp(tw::registerAllCalculators);
     QApplication app(argc, argv);
     PagesOnDemandTest test;
     return QTest::qExec(&test, argc, argv);
