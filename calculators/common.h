@@ -60,6 +60,15 @@ struct StoredTrig {
 
 inline StoredTrig storedTrig(double angle) { return {std::sin(angle), std::cos(angle)}; }
 
+// Chord of the cut of a round pipe of radius R by a plane inclined at β
+// between two points of the cut, each given by the cosine and sine of its
+// angle round the pipe: the plan chord with its rise R·Δcos·tan β,
+// R·√(Δcos²·(1 + tan²β) + Δsin²) = R·√((Δcos / cos β)² + Δsin²).
+inline double inclinedCutChord(double R, double cosBeta, double cos0, double sin0, double cos1, double sin1)
+{
+    return R * std::sqrt(sq((cos1 - cos0) / cosBeta) + sq(sin1 - sin0));
+}
+
 // One run of rows "prefix i=value": trunc(count) rows over the caller's
 // 4-byte counter i, which carries on from one run to the next. The step
 // s = degrees / n is a stored real; the row's angle θ = s·i·π/180 is stored

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QStringList>
+#include <QTranslator>
 #include <cfenv>
 
 #include "manual_window.h"
@@ -25,11 +27,24 @@ void installManualFonts()
     QFont::insertSubstitutions("楷体_GB2312", kai);
 }
 
+bool installManualTranslations()
+{
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* name : {"qt_zh_CN", "qtbase_zh_CN"}) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QString::fromLatin1(name), dir) && QCoreApplication::installTranslator(translator))
+            return true;
+        delete translator;
+    }
+    return false;
+}
+
 int runManual(int& argc, char** argv)
 {
     resetFloatingPoint();
     QApplication app(argc, argv);
     installManualFonts();
+    installManualTranslations();
     {
         ManualWindow window;
         window.show();

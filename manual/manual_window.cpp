@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -22,6 +24,26 @@ QFont songFont(int pixelHeight, bool bold)
     return f;
 }
 
+// A line indented by four blanks that starts with a Latin character is a
+// command to type or a file's path: it shows in a fixed-pitch face, where
+// "--" stays two hyphens and every character reads as typed.
+void showCommandsFixedPitch(QTextEdit* box)
+{
+    QFont fixed(QStringLiteral("monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setPixelSize(11);
+    QTextCharFormat format;
+    format.setFont(fixed, QTextCharFormat::FontPropertiesAll);
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        const QString line = b.text();
+        if (line.size() > 4 && line.startsWith(QStringLiteral("    ")) && line[4].unicode() < 0x80 && line[4] != u' ') {
+            QTextCursor c(b);
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            c.mergeCharFormat(format);
+        }
+    }
+}
+
 QTextEdit* makeBox(QWidget* page, const QString& text, const QFont& font, bool centred)
 {
     auto* box = new QTextEdit(page);
@@ -29,6 +51,7 @@ QTextEdit* makeBox(QWidget* page, const QString& text, const QFont& font, bool c
     box->setReadOnly(true);
     box->setAcceptRichText(false);
     box->setPlainText(text);
+    showCommandsFixedPitch(box);
     if (centred) {
         box->selectAll();
         box->setAlignment(Qt::AlignHCenter);

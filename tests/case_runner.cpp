@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "calculators/pages.h"
 #include "numeric.h"
 #include "registry.h"
 
 int main()
 {
     std::ios::sync_with_stdio(false);
+    tw::PageRegistry::setUp(tw::registerAllCalculators);
     const tw::PageRegistry& reg = tw::PageRegistry::instance();
     std::string line;
     while (std::getline(std::cin, line)) {

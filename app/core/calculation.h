@@ -4,16 +4,18 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numeric.h"
 
 namespace tw {
 
-// The page's input texts in screen order. A missing text reads as empty.
+// The page's input texts in screen order, held as a copy (a calculation
+// reads a handful of short texts). A missing text reads as empty.
 class Inputs {
 public:
-    explicit Inputs(const std::vector<std::string>& texts) : texts_(texts) {}
+    explicit Inputs(std::vector<std::string> texts) : texts_(std::move(texts)) {}
 
     const std::string& text(std::size_t i) const;
     // The box converted by the text-to-number conversion, as a double.
@@ -24,7 +26,7 @@ public:
     int whole(std::size_t i) const { return trunc32(number(i)); }
 
 private:
-    const std::vector<std::string>& texts_;
+    std::vector<std::string> texts_;
 };
 
 // The lines a calculation appends to its page's result list.
@@ -65,15 +67,19 @@ using Calculation = std::vector<std::string> (*)(const Inputs& in);
 // A counted loop over division points with a 4-byte real counter k that
 // starts at `start` and grows by 1 (stored) each pass: trunc(passCount)
 // passes, none below 1, at most MAX_PASSES. Returns the counter as the loop
-// leaves it, for a later loop that carries on counting.
+// leaves it, for a later loop that carries on counting. The passes run are
+// noted in the loop tally.
 template <class Body>
 Real forEachPointFrom(Real start, double passCount, Body body)
 {
     Real k = start;
-    for (int pass = 0, c = passes(passCount); pass < c; ++pass) {
+    const int c = detail::passCap(passCount);
+    int pass = 0;
+    for (; pass < c; ++pass) {
         body(k);
         k = k + 1;
     }
+    loopTally.note(pass);
     return k;
 }
 
@@ -88,8 +94,11 @@ void forEachPoint(double passCount, Body body)
 template <class Body>
 void forEachIndex(double passCount, Body body)
 {
-    for (int k = 0, c = passes(passCount); k < c; ++k)
+    const int c = detail::passCap(passCount);
+    int k = 0;
+    for (; k < c; ++k)
         body(k);
+    loopTally.note(k);
 }
 
 }  // namespace tw

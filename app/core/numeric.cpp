@@ -39,12 +39,19 @@ std::int32_t trunc32(double x)
     return static_cast<std::int32_t>(low);  // two's complement since C++20
 }
 
-int passes(double x)
+int detail::passCap(double x)
 {
     const std::int32_t c = trunc32(x);
     if (c < 1)
         return 0;
     return c > MAX_PASSES ? MAX_PASSES : static_cast<int>(c);
+}
+
+int passes(double x)
+{
+    const int c = detail::passCap(x);
+    loopTally.note(c);
+    return c;
 }
 
 namespace {

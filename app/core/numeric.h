@@ -80,8 +80,35 @@ std::int32_t trunc32(double x);
 // pass through): the same as trunc32 for 0 <= x < 2^31. A loop bound built
 // from it still goes through passes().
 inline double intPart(double x) { return std::trunc(x); }
-// Pass count of a counted loop: trunc32(x), no passes below 1, at most MAX_PASSES.
+// Pass count of a counted loop: trunc32(x), no passes below 1, at most
+// MAX_PASSES. Each call is tallied as one loop granted that many passes.
 int passes(double x);
+
+// --- Loop tally --------------------------------------------------------------
+// What the counted loops have run since the tally was last cleared: the
+// fuzzer and the tests read it to see that no loop ran past the cap and that
+// no result line came from a loop outside the counted forms. Noting costs a
+// few additions per loop, not per pass; nothing in a calculation reads it.
+struct LoopTally {
+    long loops = 0;       // counted loops run (or granted by passes())
+    long passes = 0;      // their passes together
+    long mostPasses = 0;  // the most passes of any one loop
+
+    void note(long count)
+    {
+        ++loops;
+        passes += count;
+        if (count > mostPasses)
+            mostPasses = count;
+    }
+};
+// The program's tally (calculations run on one thread).
+inline LoopTally loopTally;
+
+namespace detail {
+// passes() without the tally, for the loop forms that tally what they run.
+int passCap(double x);
+}  // namespace detail
 
 // --- Text <-> number ---------------------------------------------------------
 // The text-to-number conversion of the input boxes: leading blanks skipped,

@@ -3,63 +3,48 @@
 namespace tw {
 
 namespace {
-PrintSettings* gPrintSettings = nullptr;
 long gCreated = 0;
 long gReleased = 0;
+// Constant-initialised, so it outlives every exit handler the program
+// arranges (the release at exit among them).
+constinit PrintSettingsRecord gProgramRecord;
 }  // namespace
 
-PrintSettings* currentPrintSettings() { return gPrintSettings; }
-
-long printSettingsCreated() { return gCreated; }
-long printSettingsReleased() { return gReleased; }
-void notePrintSettingsCreated() { ++gCreated; }
-
-void releasePrintSettings(PrintSettings* record)
+void PrintSettingsRelease::operator()(PrintSettings* record) const
 {
-    if (!record)
-        return;
     delete[] record->setting11;
-    record->setting11 = nullptr;
     delete record;
     ++gReleased;
 }
 
-void initPrintSettings()
+PrintSettingsRecord makePrintSettings(const PrintSettings& values)
 {
-    if (gPrintSettings)
-        releasePrintSettings(gPrintSettings);
-    gPrintSettings = new PrintSettings{};
-    notePrintSettingsCreated();
+    PrintSettingsRecord record(new PrintSettings(values));
+    ++gCreated;
+    return record;
 }
 
-void freePrintSettings()
-{
-    PrintSettings* held = gPrintSettings;
-    gPrintSettings = nullptr;
-    releasePrintSettings(held);
-}
+PrintSettingsRecord& programPrintSettings() { return gProgramRecord; }
 
-void replacePrintSettings(PrintSettings* next)
-{
-    PrintSettings* old = gPrintSettings;
-    gPrintSettings = next;
-    if (old != next)
-        releasePrintSettings(old);
-}
+PrintSettings* currentPrintSettings() { return programPrintSettings().get(); }
 
-void setReportPageSetup(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
-                        std::int32_t a5, std::int32_t a6, std::int32_t a7)
+long printSettingsCreated() { return gCreated; }
+long printSettingsReleased() { return gReleased; }
+
+void initPrintSettings() { programPrintSettings() = makePrintSettings(); }
+
+void freePrintSettings() { programPrintSettings().reset(); }
+
+void setReportPageSetup(PrintSettings& record, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                        std::int32_t a4, std::int32_t a5, std::int32_t a6, std::int32_t a7)
 {
-    PrintSettings* p = gPrintSettings;
-    if (!p)
-        return;
-    p->setting2 = a1;
-    p->setting1 = a2;
-    p->setting3 = a3;
-    p->setting5 = a4;
-    p->setting4 = a5;
-    p->setting6 = a6;
-    p->setting19 = a7;
+    record.setting2 = a1;
+    record.setting1 = a2;
+    record.setting3 = a3;
+    record.setting5 = a4;
+    record.setting4 = a5;
+    record.setting6 = a6;
+    record.setting19 = a7;
 }
 
 }  // namespace tw

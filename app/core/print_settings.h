@@ -1,9 +1,10 @@
-// The program's one print-settings record, held through one global pointer.
+// The program's one print-settings record, held through one global owner.
 // Start-up makes it, every printed report replaces it with the record its
 // data source hands out, and the end of the program releases it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace tw {
 
@@ -29,27 +30,33 @@ struct PrintSettings {
     std::int32_t setting19 = 0;
 };
 
-// The record the global pointer holds (nullptr before start-up / after exit).
+// The release function of a record: its setting11 block first, then the record.
+struct PrintSettingsRelease {
+    void operator()(PrintSettings* record) const;
+};
+// A record and its owner: whoever holds one releases it, once.
+using PrintSettingsRecord = std::unique_ptr<PrintSettings, PrintSettingsRelease>;
+
+// A new record with the given field values (setting11 as given: a block the
+// record owns from then on, or none).
+PrintSettingsRecord makePrintSettings(const PrintSettings& values = {});
+
+// The program's record (empty before start-up and after exit); each report
+// replaces the record it holds.
+PrintSettingsRecord& programPrintSettings();
 PrintSettings* currentPrintSettings();
 
-// Allocates the first record and stores it in the global pointer.
+// Makes the first record and holds it as the program's record.
 void initPrintSettings();
-// Releases the current record's setting11 block, then the record. Running it
-// again after the release does nothing.
+// Releases the program's record. Running it again after the release does
+// nothing.
 void freePrintSettings();
-// Releases the held record (block first) and holds `next` instead; the
-// program owns `next` from then on.
-void replacePrintSettings(PrintSettings* next);
-// Seven plain stores into the held record.
-void setReportPageSetup(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
-                        std::int32_t a5, std::int32_t a6, std::int32_t a7);
-
-// Releases a record that is not (or no longer) held: block first.
-void releasePrintSettings(PrintSettings* record);
+// Seven plain stores into `record`.
+void setReportPageSetup(PrintSettings& record, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                        std::int32_t a4, std::int32_t a5, std::int32_t a6, std::int32_t a7);
 
 // Bookkeeping for tests: records made and released since the process began.
 long printSettingsCreated();
 long printSettingsReleased();
-void notePrintSettingsCreated();
 
 }  // namespace tw

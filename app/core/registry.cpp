@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "calculators/pages.h"
-
 namespace tw {
 
 PageRegistry::PageRegistry()
@@ -24,14 +22,25 @@ PageRegistry::PageRegistry()
     page(ShapeId::ReducingPerpendicularTee).pictureButtonWidth = 80;
 }
 
-const PageRegistry& PageRegistry::instance()
+namespace {
+
+PageRegistry& programRegistry()
 {
-    static const PageRegistry registry = [] {
-        PageRegistry r;
-        registerAllCalculators(r);
-        return r;
-    }();
+    static PageRegistry registry;
     return registry;
+}
+
+}  // namespace
+
+const PageRegistry& PageRegistry::instance() { return programRegistry(); }
+
+void PageRegistry::setUp(void (*registerPages)(PageRegistry&))
+{
+    static bool filled = false;
+    if (filled || !registerPages)
+        return;
+    filled = true;
+    registerPages(programRegistry());
 }
 
 PageDescriptor& PageRegistry::page(ShapeId id)

@@ -54,8 +54,13 @@ struct InputPlace {
 
 class PageRegistry {
 public:
-    // The registry with every calculator registered.
+    // The program's registry: the 127 pages as captions only until the
+    // program's start-up has filled it with setUp().
     static const PageRegistry& instance();
+    // Fills the program's registry by calling `registerPages` on it, once:
+    // later calls do nothing. The program and each test program call it at
+    // start-up with the calculator list.
+    static void setUp(void (*registerPages)(PageRegistry&));
 
     // An empty registry with the 127 pages as captions only.
     PageRegistry();

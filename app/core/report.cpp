@@ -59,14 +59,13 @@ void ReportDataSource::setText(int row, int column, const std::string& text)
         forRows(row, 1, [&text](ReportRow& r) { r.text = text; });
 }
 
-PrintSettings* ReportDataSource::printSettings() const
+PrintSettingsRecord ReportDataSource::printSettings() const
 {
-    auto* record = new PrintSettings(settings_);
+    PrintSettingsRecord record = makePrintSettings(settings_);
     // The record carries its own copy of the document name.
     static const char name[] = "打印报表";
     record->setting11 = new unsigned char[sizeof name];
     std::memcpy(record->setting11, name, sizeof name);
-    notePrintSettingsCreated();
     return record;
 }
 
@@ -76,8 +75,8 @@ void ReportDataSource::setPrintSettings(const PrintSettings& record)
     settings_.setting11 = nullptr;  // the block stays with the record
 }
 
-void buildReport(ReportDataSource& source, const std::vector<std::string>& list, const std::string& title,
-                 const std::string& dateText)
+void buildReport(ReportDataSource& source, PrintSettingsRecord& held, const std::vector<std::string>& list,
+                 const std::string& title, const std::string& dateText)
 {
     source.beginBuild();
     source.reset(0, 0);
@@ -105,13 +104,14 @@ void buildReport(ReportDataSource& source, const std::vector<std::string>& list,
     source.setCellSetting2(4, 1, source.rowCount() - 3, 1, 6);
     source.setCellSetting1(4, 1, source.rowCount() - 3, 1, 4);
 
-    PrintSettings* record = source.printSettings();
-    replacePrintSettings(record);
-    setReportPageSetup(1, 2, 200, 200, 150, 220, -1);
-    record->setting18 = 0;
-    record->setting7 = 6;
-    record->setting12 = 1;
-    source.setPrintSettings(*record);
+    // The held record is released (block first) and the new one held instead.
+    held = source.printSettings();
+    PrintSettings& record = *held;
+    setReportPageSetup(record, 1, 2, 200, 200, 150, 220, -1);
+    record.setting18 = 0;
+    record.setting7 = 6;
+    record.setting12 = 1;
+    source.setPrintSettings(record);
     source.endBuild();
 }
 

@@ -66,7 +66,7 @@ public:
 
     // Hands out the source's current print settings as a new record, owned
     // by the caller from then on.
-    PrintSettings* printSettings() const;
+    PrintSettingsRecord printSettings() const;
     // Takes a record back: the source copies its settings.
     void setPrintSettings(const PrintSettings& record);
     const PrintSettings& settings() const { return settings_; }
@@ -82,9 +82,10 @@ private:
 
 // Fills `source` from one result list under one title: title row, date row,
 // an empty row, then one row per line; applies the page setup through the
-// global print-settings record.
-void buildReport(ReportDataSource& source, const std::vector<std::string>& list, const std::string& title,
-                 const std::string& dateText);
+// print-settings record `held` (the program's record), which it replaces by
+// the record the source hands out.
+void buildReport(ReportDataSource& source, PrintSettingsRecord& held, const std::vector<std::string>& list,
+                 const std::string& title, const std::string& dateText);
 
 // The date row's text, e.g. "2026年12月19日".
 std::string reportDateText(int year, int month, int day);

@@ -1,12 +1,15 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cfenv>
 #include <cstdlib>
 
 #include "calculation_window.h"
+#include "calculators/pages.h"
 #include "main_window.h"
 #include "print_settings.h"
+#include "registry.h"
 #include "ui_support.h"
 
 namespace tw::ui {
@@ -16,6 +19,7 @@ int runApplication(int& argc, char** argv, const std::function<void(MainWindow&)
     // Round to nearest, every floating-point exception masked: a zero
     // divisor gives an infinity and an invalid operation a NaN.
     std::fesetenv(FE_DFL_ENV);
+    PageRegistry::setUp(registerAllCalculators);
     initPrintSettings();
     static bool releaseArranged = false;
     if (!releaseArranged) {
@@ -25,6 +29,8 @@ int runApplication(int& argc, char** argv, const std::function<void(MainWindow&)
 
     QApplication app(argc, argv);
     installFontSubstitutions();
+    installQtTranslations();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnwick.svg")));
     {
         MainWindow window;
         window.show();

@@ -8,8 +8,8 @@ namespace tw::ui {
 
 class MainWindow;
 
-// The program: resets the floating-point environment, makes the print
-// settings record (released at exit whichever way the program ends), shows
+// The program: resets the floating-point environment, registers every
+// calculator's pages, makes the print settings record (released at exit whichever way the program ends), shows
 // the main window and runs the message loop. `started`, when given, runs once
 // the main window is shown (used by the tests).
 int runApplication(int& argc, char** argv, const std::function<void(MainWindow&)>& started = {});

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,26 +24,67 @@ namespace {
 
 QRect toQRect(const Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
 
-// A label longer than its place: a smaller face on one line, or, when even
-// that is too wide, two lines.
+// Whether `text` in `font`, wrapped at the label's width when `wrap`, lies
+// whole inside the label.
+bool textFits(const QLabel* label, const QString& text, const QFont& font, bool wrap = false)
+{
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (wrap ? int(Qt::TextWordWrap) : 0);
+    const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
+    return need.width() <= room.width() && need.height() <= room.height();
+}
+
+// `text` on two lines of nearly equal width, broken between two characters
+// but never inside a run of Latin letters and digits ("N1" stays whole).
+QString twoLines(const QString& text, const QFont& font)
+{
+    const QFontMetrics fm(font);
+    auto latin = [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); };
+    int best = -1, bestWidth = 0;
+    for (int i = 1; i < text.size(); ++i) {
+        if (latin(text[i - 1]) && latin(text[i]))
+            continue;
+        const int width = std::max(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i)));
+        if (best < 0 || width < bestWidth) {
+            best = i;
+            bestWidth = width;
+        }
+    }
+    return best < 0 ? text : text.left(best) + '\n' + text.mid(best);
+}
+
+// A label whose text does not fit its place: a smaller face on its own
+// lines; else the text on two even lines in a smaller face; else the
+// smallest face wrapped, with the whole text also as the label's tooltip.
 void fitLabel(QLabel* label)
 {
     const QString text = label->text();
-    if (text.contains('\n'))
-        return;
     QFont f = label->font();
-    if (QFontMetrics(f).horizontalAdvance(text) <= label->width())
+    if (textFits(label, text, f))
         return;
-    for (int px = 12; px >= 10; --px) {
+    for (int px = 11; px >= 10; --px) {
         f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(text) <= label->width()) {
+        if (textFits(label, text, f)) {
             label->setFont(f);
             return;
         }
     }
-    f.setPixelSize(qMax(9, label->height() / 2 - 1));
+    if (!text.contains('\n')) {
+        for (int px = 11; px >= 9; --px) {
+            f.setPixelSize(px);
+            const QString split = twoLines(text, f);
+            if (textFits(label, split, f)) {
+                label->setFont(f);
+                label->setText(split);
+                return;
+            }
+        }
+    }
+    f.setPixelSize(9);
     label->setFont(f);
     label->setWordWrap(true);
+    if (!textFits(label, text, f, true))
+        label->setToolTip(text);
 }
 
 // The elbow-and-tee window's picture calculate button: normal, hover/pressed
@@ -56,6 +98,36 @@ QIcon calculateIcon()
     icon.addFile(":/buttons/calculate_disabled.svg", QSize(32, 32), QIcon::Disabled);
     return icon;
 }
+
+// Enter (main or keypad) in an input box presses the calculate button of the
+// box's page (the first one where a page has two). Enter never reaches the
+// dialog's default-button handling, so it never prints or previews; a
+// focused push button that takes Enter itself has used it before this.
+class CalculateOnEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        QWidget* focus = static_cast<QWidget*>(watched)->focusWidget();
+        if (!qobject_cast<QLineEdit*>(focus))
+            return true;
+        for (QWidget* w = focus; w; w = w->parentWidget()) {
+            if (auto* page = qobject_cast<ShapePageWidget*>(w)) {
+                if (!page->calculateButtons().empty())
+                    page->calculateButtons().front()->click();
+                break;
+            }
+        }
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -195,6 +267,7 @@ CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& na
     setAttribute(Qt::WA_DeleteOnClose, false);
     setGeometry(w.design.x, w.design.y, w.design.w, w.design.h);
     setFixedSize(w.design.w, w.design.h);
+    keepOnScreen(this);
 
     tabs_ = new PageTabs(this);
     tabs_->setObjectName(qs(w.tabName));
@@ -212,11 +285,13 @@ CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& na
     print_ = new QPushButton(qs(w.printCaption), this);
     print_->setObjectName(qs(w.printName));
     print_->setGeometry(toQRect(w.printButton));
+    print_->setAutoDefault(false);
     connect(print_, &QPushButton::clicked, this, &CalculationWindow::printCurrentPage);
 
     for (const ExtraButton& e : w.extraButtons) {
         auto* b = new QPushButton(qs(e.caption), this);
         b->setGeometry(toQRect(e.place));
+        b->setAutoDefault(false);
         if (e.action == ExtraButton::Action::CloseWindow)
             connect(b, &QPushButton::clicked, this, &CalculationWindow::closeCalculationWindow);
         else
@@ -224,6 +299,7 @@ CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& na
         extras_.push_back(b);
     }
     print_->raise();
+    installEventFilter(new CalculateOnEnter(this));
 
     showCurrentShapePage(navigation);
 }
@@ -260,8 +336,8 @@ int CalculationWindow::buildCurrentReport(ReportAction& action)
         if (tabs_->currentIndex() == p) {
             const ShapePageWidget* pg = page(p);
             const QDate today = QDate::currentDate();
-            buildReport(printer_->dataSource(), pg->resultLines(), pg->descriptor().reportTitle,
-                        reportDateText(today.year(), today.month(), today.day()));
+            buildReport(printer_->dataSource(), programPrintSettings(), pg->resultLines(),
+                        pg->descriptor().reportTitle, reportDateText(today.year(), today.month(), today.day()));
             action = reportAction(group_, p);
             return p;
         }

@@ -50,6 +50,41 @@ private:
     QSvgRenderer* renderer_ = nullptr;
 };
 
+namespace {
+
+// A tile's caption: the label text wrapped in the Song face, in the largest
+// size from 12 down to 9 pixels whose lines all fit the caption's place,
+// which follows the main window's width; the whole text is its tooltip too.
+class TileCaption : public QLabel {
+public:
+    TileCaption(const QString& text, QWidget* parent) : QLabel(text, parent)
+    {
+        setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setWordWrap(true);
+        setToolTip(text);
+        setFont(namedFont("宋体", 12));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        const QRect room = contentsRect();
+        for (int px = 12; px >= 9; --px) {
+            const QFont f = namedFont("宋体", px);
+            const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 10000),
+                                                            int(alignment()) | Qt::TextWordWrap, text());
+            if (px == 9 || (need.width() <= room.width() && need.height() <= room.height())) {
+                if (font() != f)
+                    setFont(f);
+                return;
+            }
+        }
+    }
+};
+
+}  // namespace
+
 void ThumbnailScrollBar::wheelEvent(QWheelEvent* event)
 {
     // The wheel distance in notches, as a whole number.
@@ -87,11 +122,8 @@ QuickSelectWindow::QuickSelectWindow(MainWindow* main) : QDialog(nullptr), main_
         auto* picture = new ThumbnailPicture(n, page ? page->figure : std::string(), this, canvas_);
         picture->setGeometry(9 + 99 * c, 9 + 130 * r, 100, 100);
         picture->setToolTip(qs(s->thumbnailLabel));
-        auto* label = new QLabel(qs(s->thumbnailLabel), canvas_);
+        auto* label = new TileCaption(qs(s->thumbnailLabel), canvas_);
         label->setGeometry(9 + 99 * c, 9 + 130 * r + 99, 100, 32);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setWordWrap(true);
-        label->setFont(namedFont("宋体", 12));
         pictures_.push_back(picture);
         labels_.push_back(label);
     }

@@ -147,6 +147,7 @@ ServiceWindow::ServiceWindow(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("为您服务"));
     setGeometry(50, 50, 396, 270);
     setFixedSize(396, 270);
+    keepOnScreen(this);
     auto* note = new QLabel(this);
     note->setAttribute(Qt::WA_TranslucentBackground);
     note->setGeometry(0, 5, 392, 230);

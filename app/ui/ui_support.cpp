@@ -1,7 +1,17 @@
 #include "ui_support.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMargins>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QScreen>
 #include <QStringList>
+#include <QTranslator>
+#include <QWidget>
 
 namespace tw::ui {
 
@@ -14,6 +24,63 @@ void installFontSubstitutions()
     QFont::insertSubstitutions("华文仿宋", song);
     QFont::insertSubstitutions("宋体", song);
     QFont::insertSubstitutions("楷体_GB2312", kai);
+}
+
+bool installQtTranslations()
+{
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // qt_zh_CN gathers the module catalogues; qtbase_zh_CN holds the widgets' own.
+    for (const char* name : {"qt_zh_CN", "qtbase_zh_CN"}) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QString::fromLatin1(name), dir) && QCoreApplication::installTranslator(translator))
+            return true;
+        delete translator;
+    }
+    return false;
+}
+
+QPoint placeWithin(const QRect& frame, const QRect& available)
+{
+    auto axis = [](int start, int length, int areaStart, int areaLength) {
+        if (length >= areaLength)
+            return areaStart;
+        return std::clamp(start, areaStart, areaStart + areaLength - length);
+    };
+    return {axis(frame.x(), frame.width(), available.x(), available.width()),
+            axis(frame.y(), frame.height(), available.y(), available.height())};
+}
+
+namespace {
+
+QMargins frameMargins(const QWidget* window)
+{
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
+void keepOnScreen(QWidget* window)
+{
+    // A window not shown yet has no frame of its own: it will get the frame
+    // the window manager gives the windows already shown.
+    QMargins margins = frameMargins(window);
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (!margins.isNull())
+            break;
+        if (shown != window && shown->isVisible())
+            margins = frameMargins(shown);
+    }
+    const QRect frame = window->geometry().marginsAdded(margins);
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QPoint place = placeWithin(frame, screen->availableGeometry());
+    if (place != frame.topLeft())
+        window->move(place);
 }
 
 QFont namedFont(const QString& family, int pixelHeight, bool bold)

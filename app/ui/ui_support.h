@@ -2,15 +2,31 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <string>
+
+class QWidget;
 
 namespace tw::ui {
 
 // Maps the font names the texts use ("华文仿宋", "宋体", "楷体_GB2312") to
 // the Chinese faces installed with the program.
 void installFontSubstitutions();
+
+// Loads Qt's own Chinese texts (standard buttons, print and preview
+// dialogs) into the running application; false when they are not installed.
+bool installQtTranslations();
+
+// Where a window whose frame is `frame` stands within a screen's free area
+// `available`: its own place where it fits; otherwise moved along each axis
+// just enough to fit, or to the area's top left edge where it is larger.
+QPoint placeWithin(const QRect& frame, const QRect& available);
+// Moves a top-level window by placeWithin on the screen it stands on, its
+// frame included (before it is shown, the frame of the windows shown).
+void keepOnScreen(QWidget* window);
 
 // A font by the program's name with a character height in pixels.
 QFont namedFont(const QString& family, int pixelHeight, bool bold = false);

@@ -151,11 +151,35 @@ std::vector<std::string> calculateRoundTopRectangleBottomTwoPieceElbow(const Inp
 
     const Real fs = ((D / 2) * std::cos(phi)) * std::tan(rad(beta));
     out.named("所求的fs=", fs);
-    const Real m1 = m / std::cos(rad(beta));
-    out.named("所求的m1=", m1);
-    const Real s1 = ((sTheta * 180) / PI) / std::cos(rad(beta));
+
+    // The near corner serves the whole steps within φ, the far corner the
+    // rest of the half circle, up to point n/2 at 180°.
+    const Real stepsWithinPhi = intPart((deg(phi) * n) / 360);
+    q = stepsWithinPhi + 1;
+    const Real qFar = (n / 2 + 1) - q;
+
+    // Piece II's cut edge, step by step through the points the a and b rows
+    // join: the true chord of the cut from point k to point k + 1, each
+    // point at the stored angle its row takes.
+    const int edgePoints = passes(q) + passes(qFar);
+    i = 0;
+    divisionRows(n, 360, edgePoints - 1, i, [&](Real step, Real k) {
+        const Real t = rowAngle(step, k);
+        const Real t1 = rowAngle(step, k + 1.0);
+        const Real m1 = inclinedCutChord(D / 2, std::cos(rad(beta)), std::cos(t), std::sin(t), std::cos(t1),
+                                         std::sin(t1));
+        out.point("所求的m1(", k, m1);
+    });
+    // The cut from the split point φ over the span θ of s, to the point at 90°;
+    // like s it is negative where the split lies past 90° (θ < 0).
+    const double spanEnd = phi + theta;
+    const Real chordS = inclinedCutChord(D / 2, std::cos(rad(beta)), std::cos(phi), std::sin(phi),
+                                         std::cos(spanEnd), std::sin(spanEnd));
+    const Real s1 = lt(theta, 0) ? Real(-chordS) : chordS;
     out.named("所求的s1=", s1);
-    const Real h = std::sqrt(sq((D / 2) + L1) + sq(H2 - (D / 2) * std::sin(rad(beta))));
+    // The flat triangle on the near short side, apex at point 0 of the cut
+    // (r, 0, H2 - r·tan β): its height over the side, √(a0² - (W/2)²).
+    const Real h = std::sqrt(sq((D / 2) + L1) + sq(H2 - (D / 2) * std::tan(rad(beta))));
     out.named("所求的h=", h);
 
     // True length from the near corner (-L1, W/2, 0) and from the far corner
@@ -169,11 +193,8 @@ std::vector<std::string> calculateRoundTopRectangleBottomTwoPieceElbow(const Inp
                          sq(H2 - ((D / 2) * std::cos(t)) * std::tan(rad(beta))));
     };
 
-    // The near corner serves the whole steps within φ, the far corner the
-    // rest of the half circle, up to point n/2 at 180°; the counter runs on.
-    const Real stepsWithinPhi = intPart((deg(phi) * n) / 360);
-    q = stepsWithinPhi + 1;
-    const Real qFar = (n / 2 + 1) - q;
+    // Near corner to points 0 .. q - 1, far corner to the points after
+    // them; the counter runs on.
     i = 0;
     divisionRows(n, 360, q, i, [&](Real step, Real k) {
         const Real t = rowAngle(step, k);

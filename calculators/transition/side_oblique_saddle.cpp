@@ -129,14 +129,13 @@ std::vector<std::string> calculateRoundTopObliqueEllipticBottom(const Inputs& in
 
     const Real cb = std::cos(rad(beta));
     const Real tb = std::tan(rad(beta));
-    // Chords of one quarter of the cut: the plan chord with its rise R·Δc·tβ,
-    // R·√(Δc²·(1 + tβ²) + Δs²) = R·√((Δc/cβ)² + Δs²).
+    // Chords of one quarter of the cut.
     Real s = 360 / N;
     Real q = 90 / s;
     forEachPoint(q, [&](Real i) {
         const StoredTrig t = storedTrig(rowAngle(s, i));
         const StoredTrig t1 = storedTrig(rowAngle(s, i + 1.0));
-        const Real chord = R * std::sqrt(sq((t1.cos - t.cos) / cb) + sq(t1.sin - t.sin));
+        const Real chord = inclinedCutChord(R, cb, t.cos, t.sin, t1.cos, t1.sin);
         out.point("所求的m", i + 1.0, chord, "=");
         s = 360 / N;
     });

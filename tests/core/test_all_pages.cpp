@@ -2,6 +2,7 @@
 // output (run under the sanitizer build as well).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,13 @@ TEST(AllPages, HostileInputNeverBreaksACalculation)
     for (const PageDescriptor& p : reg.pages()) {
         for (std::size_t b = 0; b < p.buttons.size(); ++b) {
             for (const auto& inputs : hostileInputSets(p.inputs.size())) {
+                loopTally = {};
                 const auto lines = reg.run(static_cast<int>(p.group), p.item, static_cast<int>(b), inputs);
-                // No loop runs more than MAX_PASSES; no page has more than a
-                // handful of loops.
-                EXPECT_LE(lines.size(), static_cast<std::size_t>(20 * MAX_PASSES))
+                // No loop runs more than 10,000 passes, and every line beyond
+                // the page's few dozen named ones comes from a counted loop,
+                // at most two a pass.
+                EXPECT_LE(loopTally.mostPasses, 10000) << p.caption << " button " << b;
+                EXPECT_LE(static_cast<long>(lines.size()), 2 * loopTally.passes + 100)
                     << p.caption << " button " << b;
             }
             // Fewer texts than boxes read as empty.
@@ -103,6 +107,42 @@ TEST(AllPages, DescriptorsAreComplete)
             for (std::size_t j = i + 1; j < places.size(); ++j)
                 EXPECT_FALSE(places[i].box.intersects(places[j].box)) << p.caption << " inputs " << i << "," << j;
         }
+    }
+}
+
+TEST(AllPages, FiguresStandEightClearOfEveryControlAndTakeTheRestOfThePage)
+{
+    for (const PageDescriptor& p : PageRegistry::instance().pages()) {
+        if (!p.implemented())
+            continue;
+        const WindowLayout& w = windowLayout(p.group);
+        auto onPage = [&w](const Rect& r) { return Rect{r.x - w.tabs.x, r.y - w.tabs.y, r.w, r.h}; };
+        std::vector<Rect> left = {resultPlace(p), onPage(w.printButton)};
+        for (const InputPlace& in : inputPlaces(p)) {
+            left.push_back(in.label);
+            left.push_back(in.box);
+        }
+        for (std::size_t b = 0; b < p.buttons.size(); ++b)
+            left.push_back(buttonPlace(p, b));
+        const Rect f = figurePlace(p);
+        // 8 clear of every control to its left; no further right than that
+        // or the window's usual figure edge asks.
+        int start = w.figureLeft;
+        for (const Rect& r : left) {
+            EXPECT_GE(f.x - (r.x + r.w), 8) << p.caption;
+            start = std::max(start, r.x + r.w + 8);
+        }
+        EXPECT_EQ(f.x, start) << p.caption;
+        // The rest of the page: 32 from its top, 16 from its right and bottom
+        // edges, 8 clear of the window-level buttons below it.
+        int bottom = w.tabs.h - 16;
+        for (const ExtraButton& e : w.extraButtons) {
+            EXPECT_GE(onPage(e.place).y - (f.y + f.h), 8) << p.caption << " " << e.caption;
+            bottom = std::min(bottom, onPage(e.place).y - 8);
+        }
+        EXPECT_EQ(f.y, 32) << p.caption;
+        EXPECT_EQ(f.x + f.w, w.tabs.w - 16) << p.caption;
+        EXPECT_EQ(f.y + f.h, bottom) << p.caption;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "calculation.h"
 #include "numeric.h"
 
 using namespace tw;
@@ -86,8 +87,49 @@ TEST(Numbers, PassCounts)
     EXPECT_EQ(quarterPlusOne(-8), 0);
     EXPECT_EQ(passes(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(passes(std::numeric_limits<double>::infinity()), 0);
-    EXPECT_EQ(passes(1e6), MAX_PASSES);
     EXPECT_EQ(passes(0.99), 0);
+    // The cap is 10,000 passes, whatever the constant says.
+    EXPECT_EQ(passes(1e6), 10000);
+    EXPECT_EQ(passes(10001), 10000);
+    EXPECT_EQ(passes(9999.9), 9999);
+}
+
+TEST(Numbers, CountedLoopsRunTheirPassesAndTallyThem)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double count;
+        long passes;
+    };
+    const Case cases[] = {
+        {0.99, 0},  {3.7, 3},  {1e4, 10000}, {1e9, 10000}, {2147483648.0, 0},  // 2^31 wraps negative
+        {4294967296.0, 0}, {4294967301.0, 5}, {1e19, 0},   {nan, 0}, {inf, 0}, {-5, 0},
+    };
+    for (const Case& c : cases) {
+        loopTally = {};
+        long points = 0, indices = 0;
+        float lastPoint = -1;
+        int lastIndex = -1;
+        forEachPoint(c.count, [&](Real k) { ++points; lastPoint = k.stored(); });
+        forEachIndex(c.count, [&](int k) { ++indices; lastIndex = k; });
+        EXPECT_EQ(points, c.passes) << c.count;
+        EXPECT_EQ(indices, c.passes) << c.count;
+        EXPECT_EQ(lastPoint, static_cast<float>(c.passes - 1)) << c.count;
+        EXPECT_EQ(lastIndex, c.passes - 1) << c.count;
+        EXPECT_EQ(loopTally.loops, 2);
+        EXPECT_EQ(loopTally.passes, 2 * c.passes);
+        EXPECT_EQ(loopTally.mostPasses, c.passes);
+    }
+    // A loop that carries on counting from where another left off.
+    loopTally = {};
+    const Real next = forEachPointFrom(Real(5), 3, [](Real) {});
+    EXPECT_EQ(next.stored(), 8.0f);
+    // A hand-written loop bound through passes() is tallied as one loop.
+    (void)passes(1e9);
+    EXPECT_EQ(loopTally.loops, 2);
+    EXPECT_EQ(loopTally.passes, 10003);
+    EXPECT_EQ(loopTally.mostPasses, 10000);
 }
 
 TEST(Numbers, NanLiesBelow)
@@ -123,6 +165,8 @@ TEST(Numbers, TextToNumber)
         {"inf", 0},      {"-", 0},         {".", 0},          {"1e400", std::numeric_limits<double>::infinity()},
         {"-1e400", -std::numeric_limits<double>::infinity()},  {"1e-400", 0},
         {"0x10", 0},     {"3.14.15", 3.14},
+        // The ideographic full stop, typed for the point by a Chinese input method.
+        {"１２。５", 12.5}, {"3。25", 3.25},  {"。5", 0.5},      {"1。2。3", 1.2},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(textToNumber(c.text), c.value) << "text: '" << c.text << "'";
@@ -156,4 +200,16 @@ TEST(Numbers, NumberText)
     const double v = 1.0 / 3.0;
     EXPECT_EQ(std::stod(numberText(v)), v);
     EXPECT_EQ(std::stof(numberText(Real(v))), Real(v).stored());
+}
+
+TEST(Numbers, InputsHoldTheirOwnTexts)
+{
+    // Built from a temporary list: the texts stay readable after it is gone.
+    const Inputs in({"12", "３。５", "1e39"});
+    EXPECT_EQ(in.number(0), 12);
+    EXPECT_EQ(in.real(1).stored(), 3.5f);
+    EXPECT_TRUE(std::isinf(in.real(2).stored()));
+    EXPECT_EQ(in.whole(1), 3);
+    EXPECT_EQ(in.text(3), "");  // beyond the texts: empty
+    EXPECT_EQ(in.number(7), 0);
 }

@@ -4,7 +4,10 @@
 // result, the step s, the bounds, the stored angles and the row counter.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "registry.h"
@@ -80,7 +83,10 @@ const std::vector<GoldenCase> kCases = {
     {"ordinary member, n = 16, β = 45: L2 = H2 = 300, e = √(300² + 400²) = 500, θ1 = asin 0.6, "
      "θ2 = asin 0.8, split φ = 106.26°: a0..a4, b5..b8 up to 180°; seen end-on the side's point (400, 0) "
      "and the split point (288, 384) lie on the cut's tangent, so fs = r·cos φ = −84; "
-     "as = √(16² + 112² + 384²); H1 is read and not used",
+     "as = √(16² + 112² + 384²); H1 is read and not used; the apex of the flat triangle on the near side, "
+     "point 0, lies at the height 300 − 300·tan 45° = 0, so h = r + L1 = 400 and h² + 400² = a0²; the steps "
+     "m1(0)..m1(7) from 0° to 180° mirror about 90°; s1, the chord of the cut back from φ to 90°, signed as s, is −"
+     "300·√((0.28/cos 45°)² + 0.04²)",
      10, {"600", "800", "500", "100", "16", "999", "300", "45"},
      {"所求的L2＝300",
       "所求的e＝500",
@@ -96,9 +102,16 @@ const std::vector<GoldenCase> kCases = {
       "所求的f3=114.80503",
       "所求的f4=0",
       "所求的fs=-83.99999",
-      "所求的m1=166.60811",
-      "所求的s1=-120.40364",
-      "所求的h=409.53726",
+      "所求的m1(0)=119.26095",
+      "所求的m1(1)=133.90602",
+      "所求的m1(2)=152.23083",
+      "所求的m1(3)=163.95695",
+      "所求的m1(4)=163.95691",
+      "所求的m1(5)=152.23087",
+      "所求的m1(6)=133.90599",
+      "所求的m1(7)=119.260994",
+      "所求的s1=-119.39849",
+      "所求的h=400",
       "所求的a0=565.6854",
       "所求的a1=473.40283",
       "所求的a2=374.75534",
@@ -127,9 +140,16 @@ const std::vector<GoldenCase> kCases = {
       "所求的f3=183.68805",
       "所求的f4=0",
       "所求的fs=168.95998",
-      "所求的m1=266.57297",
-      "所求的s1=244.1772",
-      "所求的h=581.33746",
+      "所求的m1(0)=190.81752",
+      "所求的m1(1)=214.24963",
+      "所求的m1(2)=243.56934",
+      "所求的m1(3)=262.33115",
+      "所求的m1(4)=262.33105",
+      "所求的m1(5)=243.56938",
+      "所求的m1(6)=214.24959",
+      "所求的m1(7)=190.8176",
+      "所求的s1=240.91219",
+      "所求的h=607.28906",
       "所求的a0=727.18634",
       "所求的a1=602.2652",
       "所求的a2=445.31616",
@@ -158,9 +178,16 @@ const std::vector<GoldenCase> kCases = {
       "所求的f3=76.53669",
       "所求的f4=0",
       "所求的fs=-8.742278e-06",
-      "所求的m1=111.072075",
+      "所求的m1(0)=79.5073",
+      "所求的m1(1)=89.27068",
+      "所求的m1(2)=101.48723",
+      "所求的m1(3)=109.30464",
+      "所求的m1(4)=109.3046",
+      "所求的m1(5)=101.48724",
+      "所求的m1(6)=89.27066",
+      "所求的m1(7)=79.50733",
       "所求的s1=0",
-      "所求的h=339.33344",
+      "所求的h=316.22775",
       "所求的a0=374.16574",
       "所求的a1=331.08472",
       "所求的a2=294.72516",
@@ -172,7 +199,8 @@ const std::vector<GoldenCase> kCases = {
       "所求的b8=670.8204",
       "所求的as=316.22778",
       "所求的bs=670.8204"}},
-    {"β = 0: L2 = H2/tan 0 = inf, e = inf, θ1 = θ2 = θ = 0; every f row is 0, fs = -0, m1 = m, s1 = s", 10,
+    {"β = 0: L2 = H2/tan 0 = inf, e = inf, θ1 = θ2 = θ = 0; every f row is 0, fs = -0; the cut is the circle, so the steps are its chords "
+     "2·300·sin 22.5°, s1 = s = 0", 10,
      {"600", "800", "500", "100", "8", "999", "300", "0"},
      {"所求的L2＝inf",
       "所求的e＝inf",
@@ -186,7 +214,10 @@ const std::vector<GoldenCase> kCases = {
       "所求的f1=0",
       "所求的f2=0",
       "所求的fs=-0",
-      "所求的m1=235.61945",
+      "所求的m1(0)=229.61006",
+      "所求的m1(1)=229.61006",
+      "所求的m1(2)=229.61005",
+      "所求的m1(3)=229.61008",
       "所求的s1=0",
       "所求的h=500",
       "所求的a0=640.31244",
@@ -196,7 +227,8 @@ const std::vector<GoldenCase> kCases = {
       "所求的b4=583.0952",
       "所求的as=331.66248",
       "所求的bs=678.233"}},
-    {"D > 2e: arcSin gives θ1 = 0, φ = 143.13°, n = 8: a0..a3 (to 135°) and the one row b4 at 180°", 10,
+    {"D > 2e: arcSin gives θ1 = 0, φ = 143.13°, n = 8: a0..a3 (to 135°) and the one row b4 at 180°, "
+     "four steps; s1 = −1000·√((0.8/cos 45°)² + 0.4²) = −1200 (signed as s)", 10,
      {"2000", "800", "500", "100", "8", "999", "300", "45"},
      {"所求的L2＝300",
       "所求的e＝500",
@@ -210,9 +242,12 @@ const std::vector<GoldenCase> kCases = {
       "所求的f1=707.1068",
       "所求的f2=0",
       "所求的fs=-799.99994",
-      "所求的m1=1110.7208",
-      "所求的s1=-1311.3934",
-      "所求的h=1172.9177",
+      "所求的m1(0)=819.49554",
+      "所求的m1(1)=1042.0107",
+      "所求的m1(2)=1042.0107",
+      "所求的m1(3)=819.49554",
+      "所求的s1=-1200",
+      "所求的h=1303.8405",
       "所求的a0=1363.8181",
       "所求的a1=954.7103",
       "所求的a2=678.23303",
@@ -220,8 +255,8 @@ const std::vector<GoldenCase> kCases = {
       "所求的b4=1417.7448",
       "所求的as=1319.0906",
       "所求的bs=1135.7816"}},
-    {"n = 0: the f row at the NaN angle lies within the 90° test and shows =0; m, m1 infinite; one a row, "
-     "no point of a half circle left for b",
+    {"n = 0: the f row at the NaN angle lies within the 90° test and shows =0; m infinite; one a row, "
+     "no point of a half circle left for b, so no step",
      10, {"600", "800", "500", "100", "0", "999", "300", "45"},
      {"所求的L2＝300",
       "所求的e＝500",
@@ -233,9 +268,8 @@ const std::vector<GoldenCase> kCases = {
       "所求的s＝-85.1382328745615",
       "所求的f0=0",
       "所求的fs=-83.99999",
-      "所求的m1=inf",
-      "所求的s1=-120.40364",
-      "所求的h=409.53726",
+      "所求的s1=-119.39849",
+      "所求的h=400",
       "所求的a0=nan",
       "所求的as=400.31985",
       "所求的bs=652.8828"}},
@@ -250,9 +284,8 @@ const std::vector<GoldenCase> kCases = {
       "所求的m＝-235.61945",
       "所求的s＝-85.1382328745615",
       "所求的fs=-83.99999",
-      "所求的m1=-333.21622",
-      "所求的s1=-120.40364",
-      "所求的h=409.53726",
+      "所求的s1=-119.39849",
+      "所求的h=400",
       "所求的as=400.31985",
       "所求的bs=652.8828"}},
     {"β = 90: tan of the literal π/2 is huge, L2 nearly 0, W/(2e) rounds to 1 and θ2 is the full-precision "
@@ -269,14 +302,91 @@ const std::vector<GoldenCase> kCases = {
       "所求的f0=6682021724160",
       "所求的f1=0",
       "所求的fs=-4419742597120",
-      "所求的m1=1.0496095e+13",
-      "所求的s1=-4829326344192",
-      "所求的h=400",
+      "所求的m1(0)=6682021724160",
+      "所求的m1(1)=6.682021e+12",
+      "所求的s1=-4.419742e+12",
+      "所求的h=6682021724160",
       "所求的a0=6682021724160",
       "所求的a1=292380.5",
       "所求的b2=6682021724160",
       "所求的as=4419742597120",
       "所求的bs=4419742597120"}},
+    {"a flat triangle on the near side of height h with the slant sides a0: h² + (W/2)² = a0², "
+     "h = √(400² + (347.79 − 300·tan 30°)²)",
+     10, {"600", "200", "800", "300", "16", "500", "347.79", "30"},
+     {"所求的L2＝602.38995",
+      "所求的e＝610.6338",
+      "所求的θ1＝29.425592171752783",
+      "所求的θ2＝9.425456149211895",
+      "所求的θ＝20.000136022540886",
+      "所求的E＝1884.9556",
+      "所求的m＝117.80972",
+      "所求的s＝104.72046718781779",
+      "所求的f0=173.20508",
+      "所求的f1=160.02063",
+      "所求的f2=122.47449",
+      "所求的f3=66.282715",
+      "所求的f4=0",
+      "所求的fs=59.240017",
+      "所求的m1(0)=117.79437",
+      "所求的m1(1)=122.92843",
+      "所求的m1(2)=129.84297",
+      "所求的m1(3)=134.51797",
+      "所求的m1(4)=134.51793",
+      "所求的m1(5)=129.84299",
+      "所求的m1(6)=122.9284",
+      "所求的m1(7)=117.79442",
+      "所求的s1=119.85347",
+      "所求的h=624.8839",
+      "所求的a0=632.83484",
+      "所求的a1=607.11993",
+      "所求的a2=570.63116",
+      "所求的a3=531.6922",
+      "所求的b4=1170.8792",
+      "所求的b5=1083.2601",
+      "所求的b6=1010.9559",
+      "所求的b7=967.0316",
+      "所求的b8=959.91455",
+      "所求的as=527.67755",
+      "所求的bs=1250.0458"}},
+    {"steps along a flat cut, β = 30, D 400: from 78.53 at 0° (nearly m) to 89.68 at 90° "
+     "(nearly m / cos 30°)",
+     10, {"400", "500", "600", "300", "16", "0", "500", "30"},
+     {"所求的L2＝866.0254",
+      "所求的e＝901.3878",
+      "所求的θ1＝12.819483015820374",
+      "所求的θ2＝16.10211461970464",
+      "所求的θ＝-3.282631603884265",
+      "所求的E＝1256.6371",
+      "所求的m＝78.53982",
+      "所求的s＝-11.458545625541632",
+      "所求的f0=115.470055",
+      "所求的f1=106.68042",
+      "所求的f2=81.64966",
+      "所求的f3=44.188477",
+      "所求的f4=0",
+      "所求的fs=-6.6119776",
+      "所求的m1(0)=78.52959",
+      "所求的m1(1)=81.952286",
+      "所求的m1(2)=86.56198",
+      "所求的m1(3)=89.67865",
+      "所求的m1(4)=89.67863",
+      "所求的m1(5)=86.562",
+      "所求的m1(6)=81.95226",
+      "所求的m1(7)=78.52961",
+      "所求的s1=-13.228023",
+      "所求的h=630.76404",
+      "所求的a0=678.50073",
+      "所求的a1=647.9178",
+      "所求的a2=617.7857",
+      "所求的a3=594.8094",
+      "所求的a4=585.235",
+      "所求的b5=989.18506",
+      "所求的b6=962.05365",
+      "所求的b7=953.7799",
+      "所求的b8=965.0406",
+      "所求的as=585.1909",
+      "所求的bs=1024.0634"}},
 
     // Breeches tee (D, L, H, C | n).
     {"ordinary member, n = 16: lR-0..4, b4..b8, the line a, a0..a4 with a4 =0; l2 = (C − L + D)/2 = 400, "
@@ -345,6 +455,74 @@ std::vector<std::string> rowsOf(const std::vector<std::string>& lines, const std
             l[prefix.size()] <= '9')
             rows.push_back(l);
     return rows;
+}
+
+// The number after the line's "=" or "＝".
+double valueAfterSign(const std::string& line)
+{
+    const std::size_t ascii = line.rfind('=');
+    const std::size_t wide = line.rfind("＝");
+    if (ascii != std::string::npos && (wide == std::string::npos || ascii > wide))
+        return std::stod(line.substr(ascii + 1));
+    if (wide != std::string::npos)
+        return std::stod(line.substr(wide + std::string_view("＝").size()));
+    ADD_FAILURE() << "no value in " << line;
+    return NAN;
+}
+
+// The value of the line that starts with `prefix`.
+double valueOf(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    for (const std::string& l : lines)
+        if (l.rfind(prefix, 0) == 0)
+            return valueAfterSign(l);
+    ADD_FAILURE() << "no line " << prefix;
+    return NAN;
+}
+
+// Elbow members (D, W, L, L1, n, H2, β) with the split φ below and above
+// 90°, flat and steep cuts, n odd and n not a multiple of 4.
+struct ElbowMember {
+    double D, W, L, L1;
+    int n;
+    double H2, beta;
+};
+const ElbowMember kElbows[] = {
+    {600, 200, 800, 300, 16, 347.79, 30},  // φ = 70°
+    {400, 500, 600, 300, 16, 500, 30},     // φ = 93.3°
+    {600, 800, 500, 100, 16, 300, 45},     // φ = 106.3°
+    {300, 400, 500, 200, 24, 400, 45},
+    {500, 250, 600, 300, 24, 400, 50},
+    {800, 300, 900, 250, 36, 600, 20},
+    {600, 200, 800, 300, 15, 347.79, 30},  // odd n: the half runs to point 7 at 168°
+    {400, 300, 500, 150, 18, 250, 40},     // 4 does not divide n
+};
+
+std::vector<std::string> runElbow(const ElbowMember& e)
+{
+    auto text = [](double v) {
+        std::string t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.')
+            t.pop_back();
+        return t;
+    };
+    return run(10, {text(e.D), text(e.W), text(e.L), text(e.L1), std::to_string(e.n), "0", text(e.H2), text(e.beta)});
+}
+
+// Length of the cut from the angle t0 to t1 (radians): the cut point at t
+// lies at (r·cos t, r·sin t, H2 - r·cos t·tan β), so its speed is
+// r·√(1 + sin²t·tan²β); Simpson's rule with many panels.
+double cutArc(double r, double beta, double t0, double t1)
+{
+    const double tb = std::tan(beta * std::numbers::pi / 180);
+    auto speed = [&](double t) { return r * std::sqrt(1 + std::sin(t) * std::sin(t) * tb * tb); };
+    const int panels = 2000;
+    const double h = (t1 - t0) / panels;
+    double sum = speed(t0) + speed(t1);
+    for (int j = 1; j < panels; ++j)
+        sum += speed(t0 + j * h) * (j % 2 ? 4 : 2);
+    return sum * h / 3;
 }
 
 }  // namespace
@@ -447,5 +625,82 @@ TEST(OblongElbowBreeches, Descriptors)
         EXPECT_LE(pl.box.y + pl.box.h, resultPlace(*elbow).y);
         EXPECT_EQ(pl.label.y, pl.box.y);
         EXPECT_EQ(pl.label.x + pl.label.w, pl.box.x);
+    }
+}
+
+// The flat triangle on the near short side stands on the side W with its
+// apex at point 0 of the cut, whose slant sides are a0: its height h must
+// close it, h² + (W/2)² = a0².
+TEST(OblongElbowBreeches, ElbowNearTriangleClosesOnA0)
+{
+    for (const ElbowMember& e : kElbows) {
+        const auto lines = runElbow(e);
+        const double h = valueOf(lines, "所求的h=");
+        const double a0 = valueOf(lines, "所求的a0=");
+        EXPECT_NEAR((h * h + e.W * e.W / 4) / (a0 * a0), 1, 1e-6) << "D " << e.D << " β " << e.beta;
+    }
+}
+
+// Piece II's cut edge: one step m1(k) from point k to point k + 1 for every
+// pair of neighbouring points the a and b rows join, listed where the single
+// m1 line stood. The steps are chords of the cut: together a little shorter
+// than its arc, by the chord error ≈ arc·Δ²/24 for the step angle Δ; over
+// the points of piece I's ordinates they match piece I's developed edge,
+// which runs the arc m along the pipe where a step runs the plan chord
+// 2r·sin(Δ/2); s1 is the chord of the cut over the span of s, from the split
+// point φ to 90°.
+TEST(OblongElbowBreeches, ElbowStepsFollowTheCut)
+{
+    const double pi = std::numbers::pi;
+    for (const ElbowMember& e : kElbows) {
+        const auto lines = runElbow(e);
+        const std::string what = "D " + std::to_string(e.D) + " n " + std::to_string(e.n);
+        const auto steps = rowsOf(lines, "所求的m1(");
+        const std::size_t joined = rowsOf(lines, "所求的a").size() + rowsOf(lines, "所求的b").size();
+        ASSERT_FALSE(steps.empty()) << what;
+        ASSERT_EQ(steps.size() + 1, joined) << what;
+        std::size_t first = 0;
+        while (first < lines.size() && lines[first] != steps.front())
+            ++first;
+        ASSERT_GT(first, 0u) << what;
+        EXPECT_EQ(lines[first - 1].rfind("所求的fs=", 0), 0u) << what;
+        EXPECT_EQ(lines[first + steps.size()].rfind("所求的s1=", 0), 0u) << what;
+        std::vector<double> m1;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            EXPECT_EQ(steps[k].rfind("所求的m1(" + std::to_string(k) + ")=", 0), 0u) << steps[k];
+            m1.push_back(valueAfterSign(steps[k]));
+        }
+
+        const double r = e.D / 2;
+        const double delta = 2 * pi / e.n;
+        double total = 0;
+        for (double v : m1)
+            total += v;
+        const double arc = cutArc(r, e.beta, 0, m1.size() * delta);
+        EXPECT_LE(total, arc + 1e-3) << what;
+        EXPECT_GE(total, arc * (1 - delta * delta / 20)) << what;
+
+        // Piece I's developed edge through (k·m, f(k)) over its ordinate rows.
+        const double m = valueOf(lines, "所求的m＝");
+        const auto fRows = rowsOf(lines, "所求的f");
+        ASSERT_LE(fRows.size(), m1.size() + 1) << what;
+        double pieceI = 0;
+        double pieceII = 0;
+        for (std::size_t k = 0; k + 1 < fRows.size(); ++k) {
+            const double rise = valueAfterSign(fRows[k + 1]) - valueAfterSign(fRows[k]);
+            pieceI += std::sqrt(m * m + rise * rise);
+            pieceII += m1[k];
+        }
+        const double planShortfall = (fRows.size() - 1) * (m - 2 * r * std::sin(delta / 2));
+        EXPECT_GE(pieceI - pieceII, -1e-3) << what;
+        EXPECT_LE(pieceI - pieceII, planShortfall + 1e-3) << what;
+
+        // s1 against the cut's arc from φ to 90°.
+        const double theta = valueOf(lines, "所求的θ＝") * pi / 180;
+        const double s1 = std::fabs(valueOf(lines, "所求的s1="));
+        if (theta < 0) EXPECT_LT(valueOf(lines, "所求的s1="), 0) << what;  // signed as s
+        const double spanArc = cutArc(r, e.beta, pi / 2 - std::fabs(theta), pi / 2);
+        EXPECT_LE(s1, spanArc + 1e-3) << what;
+        EXPECT_GE(s1, spanArc * (1 - theta * theta / 8)) << what;
     }
 }

@@ -18,9 +18,10 @@ std::vector<std::string> texts(const ReportDataSource& s)
     return t;
 }
 
+// A report's own holder of the print-settings record, as the program holds
+// its one record.
 struct HeldRecord : ::testing::Test {
-    void SetUp() override { initPrintSettings(); }
-    void TearDown() override { freePrintSettings(); }
+    PrintSettingsRecord held = makePrintSettings();
 };
 
 }  // namespace
@@ -29,7 +30,7 @@ TEST_F(HeldRecord, FiveLinesGiveEightRows)
 {
     ReportDataSource s;
     const std::vector<std::string> list = {"a1", "a2", "a3", "a4", "a5"};
-    buildReport(s, list, "斜截圆柱管", "2026年12月19日");
+    buildReport(s, held, list, "斜截圆柱管", "2026年12月19日");
     EXPECT_EQ(texts(s), (std::vector<std::string>{"斜截圆柱管", "2026年12月19日", "", "a1", "a2", "a3", "a4", "a5"}));
     const auto& rows = s.rows();
     // Title: centred, Kai, bold, large; date: right; empty row lower.
@@ -55,21 +56,21 @@ TEST_F(HeldRecord, FiveLinesGiveEightRows)
 TEST_F(HeldRecord, EmptyListAndRebuild)
 {
     ReportDataSource s;
-    buildReport(s, {}, "两节弯头", "d1");
+    buildReport(s, held, {}, "两节弯头", "d1");
     EXPECT_EQ(texts(s), (std::vector<std::string>{"两节弯头", "d1", ""}));
     // Building again starts from nothing; the new date is used.
-    buildReport(s, {"x"}, "两节弯头", "d2");
-    buildReport(s, {"x"}, "两节弯头", "d3");
+    buildReport(s, held, {"x"}, "两节弯头", "d2");
+    buildReport(s, held, {"x"}, "两节弯头", "d3");
     EXPECT_EQ(texts(s), (std::vector<std::string>{"两节弯头", "d3", "", "x"}));
 }
 
 TEST_F(HeldRecord, EachReportReplacesTheRecord)
 {
     const long releasedBefore = printSettingsReleased();
-    PrintSettings* first = currentPrintSettings();
+    const PrintSettings* first = held.get();
     ReportDataSource a, b;
-    buildReport(a, {"1"}, "t", "d");
-    PrintSettings* second = currentPrintSettings();
+    buildReport(a, held, {"1"}, "t", "d");
+    const PrintSettings* second = held.get();
     EXPECT_NE(second, first);
     EXPECT_EQ(printSettingsReleased(), releasedBefore + 1);
     // The page setup the report writes.
@@ -86,20 +87,22 @@ TEST_F(HeldRecord, EachReportReplacesTheRecord)
     EXPECT_NE(second->setting11, nullptr);
     // The data source got the settings back.
     EXPECT_EQ(a.settings().setting7, 6);
-    // A report from a second window: the pointer holds its record, the first is released.
-    buildReport(b, {"2"}, "t", "d");
-    EXPECT_NE(currentPrintSettings(), second);
+    // A report from a second window: the holder keeps its record, the first is released.
+    buildReport(b, held, {"2"}, "t", "d");
+    EXPECT_NE(held.get(), second);
     EXPECT_EQ(printSettingsReleased(), releasedBefore + 2);
 }
 
-TEST(PrintSettingsRecord, ReleasedOnceAndBalanced)
+TEST(PrintSettingsRecord, ProgramRecordReleasedOnceAndBalanced)
 {
     const long created = printSettingsCreated();
     const long released = printSettingsReleased();
     initPrintSettings();
+    ASSERT_NE(currentPrintSettings(), nullptr);
     ReportDataSource s;
     for (int i = 0; i < 3; ++i)
-        buildReport(s, {"l"}, "t", "d");
+        buildReport(s, programPrintSettings(), {"l"}, "t", "d");
+    EXPECT_EQ(printSettingsReleased() - released, 3);  // start-up's record and two reports'
     freePrintSettings();
     freePrintSettings();  // a second release does nothing
     EXPECT_EQ(currentPrintSettings(), nullptr);
@@ -109,17 +112,15 @@ TEST(PrintSettingsRecord, ReleasedOnceAndBalanced)
 
 TEST(PrintSettingsRecord, PageSetupStoresInItsOrder)
 {
-    initPrintSettings();
-    setReportPageSetup(11, 12, 13, 14, 15, 16, 17);
-    const PrintSettings* p = currentPrintSettings();
-    EXPECT_EQ(p->setting2, 11);
-    EXPECT_EQ(p->setting1, 12);
-    EXPECT_EQ(p->setting3, 13);
-    EXPECT_EQ(p->setting5, 14);
-    EXPECT_EQ(p->setting4, 15);
-    EXPECT_EQ(p->setting6, 16);
-    EXPECT_EQ(p->setting19, 17);
-    freePrintSettings();
+    PrintSettings p;
+    setReportPageSetup(p, 11, 12, 13, 14, 15, 16, 17);
+    EXPECT_EQ(p.setting2, 11);
+    EXPECT_EQ(p.setting1, 12);
+    EXPECT_EQ(p.setting3, 13);
+    EXPECT_EQ(p.setting5, 14);
+    EXPECT_EQ(p.setting4, 15);
+    EXPECT_EQ(p.setting6, 16);
+    EXPECT_EQ(p.setting19, 17);
 }
 
 TEST(Report, PrintOrPreviewPerWindowAndPage)

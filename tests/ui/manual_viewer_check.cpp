@@ -1,8 +1,10 @@
 // The manual window: its frame and controls, picking a topic in the tree,
 // the faces its texts are drawn in, and the floating-point reset at start-up.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QRawFont>
 #include <QTabBar>
 #include <QTabWidget>
@@ -179,11 +181,22 @@ private slots:
         }
     }
 
-    // Page 0 tells how this build is installed and removed.
+    // Qt's own texts in the window (the text boxes' context menu, any
+    // standard button) are Chinese.
+    void qtTextsAreChinese()
+    {
+        QVERIFY(manual::installManualTranslations());
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+    }
+
+    // Page 0 tells how the program is built, installed, started and removed
+    // (the install check holds it to the files the install rule puts down).
     void installationSection()
     {
         const QString text = QString::fromUtf8(manual::manualTopics()[0].text);
-        for (const char* needle : {"软件的安装与卸载", "./run.sh", "./test.sh", "Tarnwick", "使用手册", "删除"})
+        for (const char* needle : {"软件的安装与卸载", "./run.sh", "cmake --install build --prefix ~/.local",
+                                   "~/.local/bin/Tarnwick", "应用程序菜单", "删除"})
             QVERIFY2(text.contains(QString::fromUtf8(needle)), needle);
     }
 

@@ -1,6 +1,9 @@
 // Main window layout on a 1024 x 768 screen, catalogue navigation, and the
 // calculation windows' frame.
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QScreen>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,8 +15,10 @@
 
 #include "application.h"
 #include "calculation_window.h"
+#include "calculators/pages.h"
 #include "catalogue_menu.h"
 #include "main_window.h"
+#include "registry.h"
 #include "ui_support.h"
 
 using namespace tw;
@@ -30,6 +35,37 @@ void whenCalculationWindowOpens(const std::function<void(CalculationWindow*)>& c
         check(w);
         w->reject();
     });
+}
+
+// The size a label's text needs in its own font: wrapped at the label's
+// width where the label wraps.
+QSize requiredSize(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return QFontMetrics(label->font()).boundingRect(QRect(0, 0, room.width(), 10000), flags, label->text()).size();
+}
+
+// Empty when every label and button caption of the page shows whole in its place.
+QStringList clippedTexts(const QWidget* page)
+{
+    QStringList clipped;
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        const QSize need = requiredSize(label);
+        const QSize room = label->contentsRect().size();
+        if (need.width() > room.width() || need.height() > room.height())
+            clipped << QStringLiteral("\"%1\" needs %2 x %3 in %4 x %5")
+                           .arg(label->text()).arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
+    }
+    for (const QPushButton* button : page->findChildren<QPushButton*>()) {
+        const QStyle* style = button->style();
+        const int need = QFontMetrics(button->font()).horizontalAdvance(button->text()) +
+                         style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                         2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        if (need > button->width())
+            clipped << QStringLiteral("button \"%1\" needs %2 in %3").arg(button->text()).arg(need).arg(button->width());
+    }
+    return clipped;
 }
 
 }  // namespace
@@ -203,10 +239,130 @@ private slots:
         // A second press clears the list first.
         p->calculateButtons()[0]->click();
         QCOMPARE(p->resultList()->count(), 10);
-        // A huge n lists at most the loop cap.
+        // A huge n lists the three named lines and the loop cap of 10,000 points.
         p->inputBoxes()[4]->setText("1e9");
         p->calculateButtons()[0]->click();
-        QVERIFY(p->resultList()->count() <= 3 + MAX_PASSES);
+        QCOMPARE(p->resultList()->count(), 3 + 10000);
+    }
+
+    // Every label and button caption of every page shows its whole text at
+    // its place: no line cut off at the bottom, no text running past its right edge.
+    void everyTextShowsWhole()
+    {
+        QStringList clipped;
+        for (int g = 0; g < GROUP_COUNT; ++g) {
+            NavigationState nav{g, 0};
+            CalculationWindow cw(static_cast<ShapeGroup>(g), nav);
+            cw.show();
+            for (int k = 0; k < cw.tabs()->count(); ++k) {
+                cw.tabs()->setCurrentIndex(k);
+                for (const QString& c : clippedTexts(cw.page(k)))
+                    clipped << QStringLiteral("g%1_%2: %3").arg(g).arg(k).arg(c);
+            }
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
+    // Enter, main or keypad, in an input box of the current page gives that
+    // page's calculation (the first button's where there are two) and never
+    // prints or previews; Enter on the focused print button does nothing.
+    void enterCalculatesTheCurrentPage_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("item");
+        for (int g = 0; g < GROUP_COUNT; ++g) {
+            const int last = groupInfo(g)->itemCount - 1;
+            QTest::addRow("g%d_%d", g, last) << g << last;
+        }
+        QTest::newRow("elbow page 1") << 1 << 1;
+        QTest::newRow("two buttons") << 4 << 15;
+    }
+
+    void enterCalculatesTheCurrentPage()
+    {
+        QFETCH(int, group);
+        QFETCH(int, item);
+        NavigationState nav{group, 0};
+        CalculationWindow cw(static_cast<ShapeGroup>(group), nav);
+        cw.show();
+        cw.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&cw));
+        cw.tabs()->setCurrentIndex(item);
+        ShapePageWidget* page = cw.page(item);
+        QVERIFY(page && page->isVisible());
+        const auto& boxes = page->inputBoxes();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->setText(i + 1 == boxes.size() ? "12" : i == 2 ? "60" : "200");
+
+        // Any window that opens (a print dialog or preview) is noted and closed.
+        bool printed = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w != &cw) {
+                printed = true;
+                w->close();
+            }
+        });
+        watch.start(50);
+
+        if (page->calculateButtons().size() > 1)
+            QCOMPARE(page->calculateButtons()[0]->text(), QStringLiteral("普通型计算"));
+        page->calculateButtons()[0]->click();
+        const std::vector<std::string> expected = page->resultLines();
+        QVERIFY(!expected.empty());
+        for (auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+            page->resultList()->clear();
+            QLineEdit* box = boxes.back();
+            QTest::mouseClick(box, Qt::LeftButton);
+            QVERIFY(box->hasFocus());
+            QTest::keyClick(box, key, modifiers);
+            QCOMPARE(page->resultLines(), expected);
+        }
+        page->resultList()->clear();
+        cw.printButton()->setFocus();
+        QTest::keyClick(cw.printButton(), Qt::Key_Return);
+        QTest::qWait(120);
+        QVERIFY(!printed);
+        QCOMPARE(page->resultList()->count(), 0);
+        QVERIFY(cw.isVisible());
+    }
+
+    // A window keeps its place where it fits the screen's free area and is
+    // moved just enough where it does not.
+    void windowsFitTheScreen()
+    {
+        const QRect screen(0, 0, 1024, 768);
+        QCOMPARE(placeWithin(QRect(50, 50, 966, 636), screen), QPoint(50, 50));
+        QCOMPARE(placeWithin(QRect(50, 50, 1011, 702), screen), QPoint(13, 50));
+        QCOMPARE(placeWithin(QRect(50, 100, 400, 700), screen), QPoint(50, 68));
+        QCOMPARE(placeWithin(QRect(-20, -5, 400, 300), screen), QPoint(0, 0));
+        QCOMPARE(placeWithin(QRect(50, 50, 1300, 900), screen), QPoint(0, 0));
+        QCOMPARE(placeWithin(QRect(50, 50, 1011, 702), QRect(0, 30, 1024, 708)), QPoint(13, 36));
+        QCOMPARE(placeWithin(QRect(50, 50, 500, 200), QRect(1024, 0, 800, 600)), QPoint(1024, 50));
+
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(available, screen);
+        for (int g = 0; g < GROUP_COUNT; ++g) {
+            NavigationState nav{g, 0};
+            CalculationWindow cw(static_cast<ShapeGroup>(g), nav);
+            cw.show();
+            const Rect design = windowLayout(static_cast<ShapeGroup>(g)).design;
+            QVERIFY2(available.contains(cw.frameGeometry()), cw.windowTitle().toUtf8());
+            QCOMPARE(cw.size(), QSize(design.w, design.h));
+            if (g == static_cast<int>(ShapeGroup::ElbowTee))
+                QCOMPARE(cw.pos(), QPoint(13, 50));
+            else
+                QCOMPARE(cw.pos(), QPoint(design.x, design.y));
+        }
+    }
+
+    // Qt's own buttons and dialogs speak Chinese.
+    void standardButtonsAreChinese()
+    {
+        QVERIFY(installQtTranslations());
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
     }
 
     void labelsShowAsStored()
@@ -222,6 +378,7 @@ int main(int argc, char** argv)
     // Every layout figure assumes a 1024 x 768 screen.
     static QByteArray platform = "offscreen:configfile=" TARNWICK_TEST_DIR "/screen1024.json";
     qputenv("QT_QPA_PLATFORM", platform);
+    tw::PageRegistry::setUp(tw::registerAllCalculators);
     QApplication app(argc, argv);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);

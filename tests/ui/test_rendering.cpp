@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "calculation_window.h"
+#include "calculators/pages.h"
 #include "catalogue_menu.h"
 #include "main_window.h"
 #include "quick_select.h"
@@ -45,7 +46,7 @@ private slots:
             QSvgRenderer r(assetPath(p.figure));
             QVERIFY2(r.isValid(), p.figure.c_str());
         }
-        for (const char* art : {"welcome.svg", "buttons/calculate_normal.svg", "buttons/calculate_active.svg",
+        for (const char* art : {"welcome.svg", "tarnwick.svg", "buttons/calculate_normal.svg", "buttons/calculate_active.svg",
                                 "buttons/calculate_disabled.svg", "toolbar/quick_select.svg", "toolbar/tools.svg",
                                 "toolbar/manual.svg", "toolbar/service.svg"}) {
             QSvgRenderer r(assetPath(art));
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
 {
     static QByteArray platform = "offscreen:configfile=" TARNWICK_TEST_DIR "/screen1024.json";
     qputenv("QT_QPA_PLATFORM", platform);
+    tw::PageRegistry::setUp(tw::registerAllCalculators);
     QApplication app(argc, argv);
     RenderingTest test;
     return QTest::qExec(&test, argc, argv);

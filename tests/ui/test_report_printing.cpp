@@ -10,7 +10,9 @@
 #include <QPrinter>
 
 #include "calculation_window.h"
+#include "calculators/pages.h"
 #include "print_settings.h"
+#include "registry.h"
 #include "report_printer.h"
 #include "ui_support.h"
 
@@ -105,7 +107,7 @@ private slots:
         for (int i = 0; i < 10000; ++i)
             list.push_back("所求的f(" + std::to_string(i) + ")=" + std::to_string(i * 3));
         ReportDataSource source;
-        buildReport(source, list, "测试", "2026年12月19日");
+        buildReport(source, programPrintSettings(), list, "测试", "2026年12月19日");
         QTemporaryDir dir;
         const QString pdf = printToPdf(source, dir.filePath("long.pdf"));
         const QStringList text = pdfText(pdf);
@@ -144,6 +146,7 @@ private slots:
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    tw::PageRegistry::setUp(tw::registerAllCalculators);
     QApplication app(argc, argv);
     ReportPrintingTest test;
     return QTest::qExec(&test, argc, argv);

@@ -16,9 +16,11 @@
 #include <QWheelEvent>
 
 #include "calculation_window.h"
+#include "calculators/pages.h"
 #include "catalogue_menu.h"
 #include "main_window.h"
 #include "quick_select.h"
+#include "registry.h"
 #include "toolbar.h"
 #include "ui_support.h"
 
@@ -247,6 +249,34 @@ private slots:
             QCOMPARE(q.tilePicture(11)->x(), 689);
     }
 
+    // At every grid width every caption shows all its lines inside its place,
+    // and the whole label is the caption's tooltip.
+    void tileCaptionsShowWhole_data() { thumbnailGrid_data(); }
+    void tileCaptionsShowWhole()
+    {
+        QFETCH(int, mainWidth);
+        MainWindow main;
+        QuickSelectWindow q(&main);
+        q.show();
+        main.resize(mainWidth, 700);
+        q.arrangeThumbnails();
+        const auto& tiles = thumbnailTiles();
+        for (int n = 1; n <= 127; ++n) {
+            const QLabel* caption = q.tileLabel(n);
+            const QString label = qs(tiles[static_cast<std::size_t>(n - 1)]->thumbnailLabel);
+            QCOMPARE(caption->text(), label);
+            QCOMPARE(caption->toolTip(), label);
+            const QRect room = caption->contentsRect();
+            const QRect need = QFontMetrics(caption->font())
+                                   .boundingRect(QRect(0, 0, room.width(), 10000),
+                                                 int(caption->alignment()) | Qt::TextWordWrap, label);
+            QVERIFY2(need.width() <= room.width() && need.height() <= room.height(),
+                     qPrintable(QStringLiteral("tile %1 needs %2 x %3 in %4 x %5")
+                                    .arg(n).arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height())));
+            QVERIFY(QFontInfo(caption->font()).pixelSize() >= 9);
+        }
+    }
+
     void wheelAndScroll()
     {
         MainWindow main;
@@ -364,6 +394,7 @@ int main(int argc, char** argv)
 {
     static QByteArray platform = "offscreen:configfile=" TARNWICK_TEST_DIR "/screen1024.json";
     qputenv("QT_QPA_PLATFORM", platform);
+    tw::PageRegistry::setUp(tw::registerAllCalculators);
     QApplication app(argc, argv);
     ToolbarQuickSelectTest test;
     return QTest::qExec(&test, argc, argv);
