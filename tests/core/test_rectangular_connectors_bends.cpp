@@ -158,8 +158,9 @@ TEST(ThreeFourPieceRectangularConnectors, OffsetConnectorHeightsFromTheParallelJ
         EXPECT_NEAR(valueOf(l[0]), H6 + (H4 - H1) * x / L1, 1e-3) << m[0];
         // With H6 = H1 the bottom piece is the top one turned over: a is the
         // top piece's height 2t in from its H1 side.
-        if (m[8] == m[4])
+        if (m[8] == m[4]) {
             EXPECT_NEAR(valueOf(l[0]), H4 - (H4 - H1) * (L1 - x) / L1, 1e-3) << m[0];
+        }
     }
     // H4 = H1: a level joint, b = H4 and a = H6.
     EXPECT_EQ(run(5, {"400.5", "300", "300", "6", "350.25", "500", "350.25", "600", "450.75"}),
