@@ -50,9 +50,14 @@ PageDescriptor& PageRegistry::page(ShapeId id)
 
 PageDescriptor& PageRegistry::define(ShapeId id, std::vector<InputField> inputs, Calculation calculate)
 {
+    return define(id, std::move(inputs), std::vector<CalculateButton>{{"计算", calculate}});
+}
+
+PageDescriptor& PageRegistry::define(ShapeId id, std::vector<InputField> inputs, std::vector<CalculateButton> buttons)
+{
     PageDescriptor& p = page(id);
     p.inputs = std::move(inputs);
-    p.buttons = {{"计算", calculate}};
+    p.buttons = std::move(buttons);
     p.figure = "figures/g" + std::to_string(static_cast<int>(p.group)) + "_" + std::to_string(p.item) + ".svg";
     return p;
 }
@@ -75,19 +80,32 @@ std::vector<std::string> PageRegistry::run(int group, int item, int button,
     return b.calculate(Inputs(texts));
 }
 
+namespace {
+
+// Top of a row of the page's inputs: the window's usual rows, further rows
+// at the same spacing, unless the page gives its own first row or spacing.
+int rowTop(const WindowLayout& w, const InputRows& rows, int row)
+{
+    const int rowCount = static_cast<int>(w.rowTops.size());
+    const int usualSpacing = rowCount > 1 ? w.rowTops[1] - w.rowTops[0] : 32;
+    if (rows.top || rows.spacing)
+        return rows.top.value_or(w.rowTops.front()) + row * rows.spacing.value_or(usualSpacing);
+    return row < rowCount ? w.rowTops[static_cast<std::size_t>(row)]
+                          : w.rowTops.back() + (row - rowCount + 1) * usualSpacing;
+}
+
+}  // namespace
+
 std::vector<InputPlace> inputPlaces(const PageDescriptor& page)
 {
     const WindowLayout& w = windowLayout(page.group);
     std::vector<InputPlace> places;
     int nextRow[2] = {0, 0};
-    const int rowCount = static_cast<int>(w.rowTops.size());
-    const int spacing = rowCount > 1 ? w.rowTops[1] - w.rowTops[0] : 32;
     for (const InputField& in : page.inputs) {
         const int col = in.column == 1 ? 1 : 0;
         const int row = in.row >= 0 ? in.row : nextRow[col];
         nextRow[col] = row + 1;
-        const int top = row < rowCount ? w.rowTops[static_cast<std::size_t>(row)]
-                                       : w.rowTops.back() + (row - rowCount + 1) * spacing;
+        const int top = rowTop(w, page.rows, row);
         const int labelX = w.labelX[static_cast<std::size_t>(col)];
         const int boxX = w.boxX[static_cast<std::size_t>(col)];
         InputPlace pl;

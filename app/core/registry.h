@@ -14,7 +14,30 @@
 
 namespace tw {
 
+// One input of a page: its label and its box. The usual input is its label
+// alone, in the left column on the next free row of that column:
+//     {"直径D"}
+// Anything else is said by name:
+//     right("厚度t")                           right column
+//     right("两管角度").wholeNumber()          the page truncates it to a whole number
+//     InputField("等分数n").prefilled("12")    text in the box when the window opens
+//     InputField("宽度W2").inRow(5)            an explicit row of its column
+//     InputField("n").placedAt(label, box)     explicit places, where a page differs
 struct InputField {
+    InputField(const char* text) : label(text) {}
+    InputField(std::string text) : label(std::move(text)) {}
+
+    InputField wholeNumber() const { InputField f = *this; f.whole = true; return f; }
+    InputField inRow(int r) const { InputField f = *this; f.row = r; return f; }
+    InputField prefilled(std::string text) const { InputField f = *this; f.prefill = std::move(text); return f; }
+    InputField placedAt(Rect labelRect, Rect boxRect) const
+    {
+        InputField f = *this;
+        f.labelPlace = labelRect;
+        f.boxPlace = boxRect;
+        return f;
+    }
+
     std::string label;   // exactly as stored: trailing blanks, "\r\n" kept
     int column = 0;      // 0 = left column, 1 = right column
     int row = -1;        // -1: next free row of its column
@@ -24,10 +47,27 @@ struct InputField {
     std::optional<Rect> boxPlace;
 };
 
+// An input in the right column.
+inline InputField right(std::string label)
+{
+    InputField f(std::move(label));
+    f.column = 1;
+    return f;
+}
+
 struct CalculateButton {
     std::string caption;
     Calculation calculate = nullptr;
-    std::optional<Rect> place;  // default: the window's usual calculate button
+    std::optional<Rect> place{};  // default: the window's usual calculate button
+};
+
+// Where a page's input rows start and how far apart they are, where they
+// differ from the window's usual rows: row k lies at top + k·spacing. A
+// missing value is the window's own (its first row, its row spacing).
+//     p.rows = {.top = 40, .spacing = 26};
+struct InputRows {
+    std::optional<int> top{};
+    std::optional<int> spacing{};
 };
 
 struct PageDescriptor {
@@ -37,6 +77,7 @@ struct PageDescriptor {
     std::string caption;      // tab caption
     std::string reportTitle;  // first row of the printed report
     std::vector<InputField> inputs;     // screen order
+    InputRows rows;                     // default: the window's usual rows
     std::vector<CalculateButton> buttons;   // empty until the page's calculator exists
     std::string figure;                // asset path under assets/, e.g. "figures/g0_0.svg"
     std::optional<Rect> figurePlace;
@@ -65,10 +106,12 @@ public:
     // An empty registry with the 127 pages as captions only.
     PageRegistry();
 
-    PageDescriptor& page(ShapeId id);
     // A page with its inputs (screen order), one "计算" button running
-    // `calculate`, and its figure "figures/g<group>_<item>.svg".
+    // `calculate`, and its figure "figures/g<group>_<item>.svg". The
+    // descriptor returned takes anything more (places, rows, result list).
     PageDescriptor& define(ShapeId id, std::vector<InputField> inputs, Calculation calculate);
+    // The same with the page's own buttons, e.g. two calculations.
+    PageDescriptor& define(ShapeId id, std::vector<InputField> inputs, std::vector<CalculateButton> buttons);
     const PageDescriptor* find(int group, int item) const;
     const std::vector<PageDescriptor>& pages() const { return pages_; }
 
@@ -78,6 +121,8 @@ public:
                                  const std::vector<std::string>& texts) const;
 
 private:
+    PageDescriptor& page(ShapeId id);
+
     std::vector<PageDescriptor> pages_;  // catalogue order
 };
 

@@ -134,36 +134,21 @@ std::vector<std::string> calculateRectangularFrustum(const Inputs& in)
 
 void registerPyramidsAndFrustums(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::RegularTriangularPyramid);
-        p.inputs = {{"锥高H\r\n"}, {"底边长W"}, {"板厚t\r\n"}};
-        p.buttons = {{"计算", calculateRegularTriangularPyramid}};
-        p.figure = "figures/g2_0.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::RegularSquarePyramid);
-        p.inputs = {{"锥高H\r\n"}, {"底边长W"}, {"板厚t\r\n"}};
-        p.buttons = {{"计算", calculateRegularSquarePyramid}};
-        p.figure = "figures/g2_1.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::RegularHexagonalPyramid);
-        p.inputs = {{"锥高H\r\n"}, {"底边长W"}};
-        p.buttons = {{"计算", calculateRegularHexagonalPyramid}};
-        p.figure = "figures/g2_2.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::SquareFrustum);
-        p.inputs = {{"上口边长W"}, {"下口边长L"}, {"锥高H\r\n"}, {"板厚t\r\n"}};
-        p.buttons = {{"计算", calculateSquareFrustum}};
-        p.figure = "figures/g2_3.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::RectangularFrustum);
-        p.inputs = {{"上口边长L1"}, {"上口边长W1"}, {"下口边长L2"}, {"下口边长W2"}, {"高度H", 1}};
-        p.buttons = {{"计算", calculateRectangularFrustum}};
-        p.figure = "figures/g2_4.svg";
-    }
+    r.define(ShapeId::RegularTriangularPyramid,
+             {{"锥高H\r\n"}, {"底边长W"}, {"板厚t\r\n"}},
+             calculateRegularTriangularPyramid);
+    r.define(ShapeId::RegularSquarePyramid,
+             {{"锥高H\r\n"}, {"底边长W"}, {"板厚t\r\n"}},
+             calculateRegularSquarePyramid);
+    r.define(ShapeId::RegularHexagonalPyramid,
+             {{"锥高H\r\n"}, {"底边长W"}},
+             calculateRegularHexagonalPyramid);
+    r.define(ShapeId::SquareFrustum,
+             {{"上口边长W"}, {"下口边长L"}, {"锥高H\r\n"}, {"板厚t\r\n"}},
+             calculateSquareFrustum);
+    r.define(ShapeId::RectangularFrustum,
+             {{"上口边长L1"}, {"上口边长W1"}, {"下口边长L2"}, {"下口边长W2"}, right("高度H")},
+             calculateRectangularFrustum);
 }
 
 }  // namespace tw

@@ -181,39 +181,24 @@ std::vector<std::string> calculateTwoPieceAnyAngleSquareBend(const Inputs& in)
 
 void registerRectangularBendsAndFunnels(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceRightAngleRectangularBend);
-        p.inputs = {{"上口边长L"}, {"宽度W"}, {"高度H\r\n"}, {"板厚t\r\n"}};
-        p.buttons = {{"计算", calculateTwoPieceRightAngleRectangularBend}};
-        p.figure = "figures/g3_0.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::SquareFunnel);
-        p.inputs = {{"下口边长L1"}, {"上口边长L2"}, {"宽度W"}, {"宽度W1"}, {"宽度W2"},
-                    {"宽度W3", 1}, {"宽度W4", 1}, {"高度H1", 1}, {"高度H2", 1}, {"高度H3", 1}};
-        p.buttons = {{"计算", calculateSquareFunnel}};
-        p.figure = "figures/g3_1.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceRightAngleSquareBend);
-        p.inputs = {{"边长L"}, {"高度H\r\n"}, {"板厚t\r\n"}};
-        p.buttons = {{"计算", calculateTwoPieceRightAngleSquareBend}};
-        p.figure = "figures/g3_2.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceRectangularObliqueFunnel);
-        p.inputs = {{"上口边长L1"}, {"边长L2"}, {"宽度W1"}, {"宽度W2"}, {"高度H1"},
-                    {"高度H2", 1}, {"长度A", 1}, {"长度B", 1}};
-        p.buttons = {{"计算", calculateTwoPieceRectangularObliqueFunnel}};
-        p.figure = "figures/g3_3.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceAnyAngleSquareBend);
-        p.inputs = {{"上口边长L1"}, {"下口边长L2"}, {"边长L3"}, {"宽度W"}, {"高度H1"},
-                    {"高度H2", 1}, {"角度α", 1}};
-        p.buttons = {{"计算", calculateTwoPieceAnyAngleSquareBend}};
-        p.figure = "figures/g3_4.svg";
-    }
+    r.define(ShapeId::TwoPieceRightAngleRectangularBend,
+             {{"上口边长L"}, {"宽度W"}, {"高度H\r\n"}, {"板厚t\r\n"}},
+             calculateTwoPieceRightAngleRectangularBend);
+    r.define(ShapeId::SquareFunnel,
+             {{"下口边长L1"}, {"上口边长L2"}, {"宽度W"}, {"宽度W1"}, {"宽度W2"},
+              right("宽度W3"), right("宽度W4"), right("高度H1"), right("高度H2"), right("高度H3")},
+             calculateSquareFunnel);
+    r.define(ShapeId::TwoPieceRightAngleSquareBend,
+             {{"边长L"}, {"高度H\r\n"}, {"板厚t\r\n"}},
+             calculateTwoPieceRightAngleSquareBend);
+    r.define(ShapeId::TwoPieceRectangularObliqueFunnel,
+             {{"上口边长L1"}, {"边长L2"}, {"宽度W1"}, {"宽度W2"}, {"高度H1"},
+              right("高度H2"), right("长度A"), right("长度B")},
+             calculateTwoPieceRectangularObliqueFunnel);
+    r.define(ShapeId::TwoPieceAnyAngleSquareBend,
+             {{"上口边长L1"}, {"下口边长L2"}, {"边长L3"}, {"宽度W"}, {"高度H1"},
+              right("高度H2"), right("角度α")},
+             calculateTwoPieceAnyAngleSquareBend);
 }
 
 }  // namespace tw

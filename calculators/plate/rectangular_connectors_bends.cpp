@@ -13,20 +13,6 @@ namespace tw {
 
 namespace {
 
-// The sixth row of the left column, below the window's usual five rows and
-// clear of the calculate button (x 184) and of the result list (y 216).
-constexpr Rect kSixthRowLabel{8, 178, 80, 24};
-constexpr Rect kSixthRowBox{88, 178, 80, 24};
-
-InputField sixthLeftRow(const char* label)
-{
-    InputField s{label};
-    s.row = 5;
-    s.labelPlace = kSixthRowLabel;
-    s.boxPlace = kSixthRowBox;
-    return s;
-}
-
 // Three-piece offset connector of the section L1 by W: upright top and
 // bottom pieces joined by an inclined middle piece, developed as one strip
 // of the widths c, d, c, d. b is the top piece's height H4 less the fall of
@@ -309,19 +295,21 @@ void registerThreeFourPieceRectangularConnectors(PageRegistry& r)
 {
     r.define(ShapeId::ThreePieceRectangularConnector,
              {{"边长L1"}, {"边长L2"}, {"宽度W"}, {"板厚t"}, {"高度H1"},
-              {"高度H2", 1}, {"高度H4", 1}, {"高度H5", 1}, {"高度H6", 1}},
+              right("高度H2"), right("高度H4"), right("高度H5"), right("高度H6")},
              calculateThreePieceRectangularConnector);
     r.define(ShapeId::ThreePieceReorientingRectangularBend,
              {{"边长L1"}, {"边长L2"}, {"边长L3"}, {"边长L4"}, {"宽度W1"},
-              {"宽度W2", 1}, {"高度H1", 1}, {"高度H2", 1}, {"高度H3", 1}, {"高度H4", 1}},
+              right("宽度W2"), right("高度H1"), right("高度H2"), right("高度H3"), right("高度H4")},
              calculateThreePieceReorientingRectangularBend);
+    // Six rows in the left column: the sixth (top 178) lies below the usual
+    // five, clear of the calculate button (x 184) and of the list (y 216).
     r.define(ShapeId::ThreePieceRightAngleRectangularConnector,
-             {{"上口边长L1"}, {"边长L2"}, {"边长L3"}, {"边长L4"}, {"宽度W1"}, sixthLeftRow("宽度W2"),
-              {"宽度W3", 1}, {"高度H1", 1}, {"高度H2", 1}, {"高度H3", 1}, {"高度H4", 1}},
+             {{"上口边长L1"}, {"边长L2"}, {"边长L3"}, {"边长L4"}, {"宽度W1"}, {"宽度W2"},
+              right("宽度W3"), right("高度H1"), right("高度H2"), right("高度H3"), right("高度H4")},
              calculateThreePieceRightAngleRectangularConnector);
     r.define(ShapeId::ThreePieceStaggeredRectangularConnector,
-             {{"长度L1"}, {"长度L2"}, {"长度L3"}, {"长度L4"}, {"宽度W1"}, sixthLeftRow("宽度W2"),
-              {"高度H1", 1}, {"高度H2", 1}, {"高度H3", 1}, {"高度H4", 1}},
+             {{"长度L1"}, {"长度L2"}, {"长度L3"}, {"长度L4"}, {"宽度W1"}, {"宽度W2"},
+              right("高度H1"), right("高度H2"), right("高度H3"), right("高度H4")},
              calculateThreePieceStaggeredRectangularConnector);
     r.define(ShapeId::FourPieceTaperedRightAngleBend,
              {{"长度L"}, {"高度H\r\n"}, {"半径R"}, {"板厚t\r\n"}},

@@ -225,20 +225,20 @@ void registerRectangularMultiWayPipes(PageRegistry& r)
 {
     r.define(ShapeId::ThreePieceReorientingBendWithThickness,
              {{"上口边长L1"}, {"下口边长L2"}, {"下口边长L3"}, {"下口边长L4"}, {"高度H1"}, {"高度H2"},
-              {"高度H3", 1}, {"高度H4", 1}, {"板厚T", 1}},
+              right("高度H3"), right("高度H4"), right("板厚T")},
              calculateThreePieceReorientingBendWithThickness);
     r.define(ShapeId::SquareBreechesTee,
-             {{"上口边长L1"}, {"下口边长L2"}, {"两件距L3"}, {"高度H1"}, {"高度H2"}, {"板厚T", 1}},
+             {{"上口边长L1"}, {"下口边长L2"}, {"两件距L3"}, {"高度H1"}, {"高度H2"}, right("板厚T")},
              calculateSquareBreechesTee);
     r.define(ShapeId::RectangularBreechesTee,
-             {{"上口边长L1"}, {"下口边长L2"}, {"两件距L3"}, {"高度H1"}, {"高度H2"}, {"板厚T", 1}},
+             {{"上口边长L1"}, {"下口边长L2"}, {"两件距L3"}, {"高度H1"}, {"高度H2"}, right("板厚T")},
              calculateRectangularBreechesTee);
     r.define(ShapeId::SquareRightAngleTee,
              {{"上口边长L"}, {"下口边长L1"}, {"中线长L2"}, {"高度H"}},
              calculateSquareRightAngleTee);
     r.define(ShapeId::RectangularForkedTee,
              {{"上口边长L1"}, {"下口边长L2"}, {"斜长L3"}, {"斜长L4"}, {"高度H1"}, {"高度H2"},
-              {"高度H3", 1}, {"高度H4", 1}, {"板厚T", 1}, {"两件角度α", 1}, {"两件角度β", 1}},
+              right("高度H3"), right("高度H4"), right("板厚T"), right("两件角度α"), right("两件角度β")},
              calculateRectangularForkedTee);
 }
 

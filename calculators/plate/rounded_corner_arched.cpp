@@ -155,20 +155,20 @@ std::vector<std::string> calculateFourPieceRightAngleArchedBend(const Inputs& in
 void registerRoundedCornerArchedBends(PageRegistry& r)
 {
     r.define(ShapeId::SingleRoundedCornerSquareConnector,
-             {{"中心宽L"}, {"高度H\r\n"}, {"上口半径r"}, {"下口半径R "}, {"材料厚度t", 1}},
+             {{"中心宽L"}, {"高度H\r\n"}, {"上口半径r"}, {"下口半径R "}, right("材料厚度t")},
              calculateSingleRoundedCornerSquareConnector);
     r.define(ShapeId::RoundedCornerSquareConnector,
              {{"上口宽L"}, {"高度H\r\n"}, {"上口圆角r"}, {"下口圆角R1 "}},
              calculateRoundedCornerSquareConnector);
     r.define(ShapeId::TwoPieceArchedBend,
-             {{"中心长L\r\n"}, {"半径R"}, {"高度H\r\n"}, {"两管角度a"}, {"材料厚度t", 1},
-              {"拱形半圆周等分数N\r\n", 1}},
+             {{"中心长L\r\n"}, {"半径R"}, {"高度H\r\n"}, {"两管角度a"}, right("材料厚度t"),
+              right("拱形半圆周等分数N\r\n")},
              calculateTwoPieceArchedBend);
     r.define(ShapeId::ThreePieceRightAngleArchedBend,
-             {{"半径R"}, {"拱形半径r"}, {"高度H\r\n"}, {"材料厚度t", 1}, {"拱形半圆周等分数N\r\n", 1}},
+             {{"半径R"}, {"拱形半径r"}, {"高度H\r\n"}, right("材料厚度t"), right("拱形半圆周等分数N\r\n")},
              calculateThreePieceRightAngleArchedBend);
     r.define(ShapeId::FourPieceRightAngleArchedBend,
-             {{"半径R"}, {"拱形半径r"}, {"高度H\r\n"}, {"材料厚度t", 1}, {"拱形半圆周等分数N\r\n", 1}},
+             {{"半径R"}, {"拱形半径r"}, {"高度H\r\n"}, right("材料厚度t"), right("拱形半圆周等分数N\r\n")},
              calculateFourPieceRightAngleArchedBend);
 }
 

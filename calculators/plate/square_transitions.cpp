@@ -174,13 +174,13 @@ void registerObliqueReorientingTransitions(PageRegistry& r)
              {{"上口边长L"}, {"下口边长W"}, {"高度H"}, {"上下口夹角a"}},
              calculateObliqueBottomSquareFrustum);
     r.define(ShapeId::ObliqueTopRectangularPrism,
-             {{"长度L"}, {"宽度W"}, {"高度H1"}, {"高度H2"}, {"厚度t", 1}},
+             {{"长度L"}, {"宽度W"}, {"高度H1"}, {"高度H2"}, right("厚度t")},
              calculateObliqueTopRectangularPrism);
     r.define(ShapeId::ReorientingRectangularConnector,
-             {{"上口边长L1"}, {"上口边长W1"}, {"下口边长L2"}, {"下口边长W2"}, {"高度H", 1}},
+             {{"上口边长L1"}, {"上口边长W1"}, {"下口边长L2"}, {"下口边长W2"}, right("高度H")},
              calculateReorientingRectangularConnector);
     r.define(ShapeId::ObliqueBottomSquareTransition,
-             {{"上口边长L1"}, {"下口边长L2"}, {"下部宽W"}, {"下部宽W1"}, {"高度H", 1}, {"两面角度a", 1}},
+             {{"上口边长L1"}, {"下口边长L2"}, {"下部宽W"}, {"下部宽W1"}, right("高度H"), right("两面角度a")},
              calculateObliqueBottomSquareTransition);
     r.define(ShapeId::ObliqueTopSquareTransition,
              {{"上口宽度L1"}, {"上口宽度L2"}, {"高度H1"}, {"高度H2"}},

@@ -193,20 +193,20 @@ std::vector<std::string> calculateParallelMouthOblongBreechesTee(const Inputs& i
 void registerTransverseArchedOblong(PageRegistry& r)
 {
     r.define(ShapeId::TwoPieceTransverseArchedBend,
-             {{"中心长L\r\n"}, {"拱形半径r"}, {"宽度W"}, {"两管角度a"}, {"材料厚度t", 1},
-              {"拱形半圆周等分数N\r\n", 1}},
+             {{"中心长L\r\n"}, {"拱形半径r"}, {"宽度W"}, {"两管角度a"}, right("材料厚度t"),
+              right("拱形半圆周等分数N\r\n")},
              calculateTwoPieceTransverseArchedBend);
     r.define(ShapeId::ThreePieceRightAngleTransverseArchedBend,
-             {{"半径R\r\n"}, {"拱形半径r"}, {"宽度W"}, {"拱形半圆周等分数N\r\n", 1}},
+             {{"半径R\r\n"}, {"拱形半径r"}, {"宽度W"}, right("拱形半圆周等分数N\r\n")},
              calculateThreePieceRightAngleTransverseArchedBend);
     r.define(ShapeId::FourPieceRightAngleOblongBend,
-             {{"半径R\r\n"}, {"拱形半径r"}, {"宽度L"}, {"拱形半圆周等分数N\r\n", 1}},
+             {{"半径R\r\n"}, {"拱形半径r"}, {"宽度L"}, right("拱形半圆周等分数N\r\n")},
              calculateFourPieceRightAngleOblongBend);
     r.define(ShapeId::RightAngleOblongTee,
-             {{"拱形半径r"}, {"高度H\r\n"}, {"上口宽度L"}, {"下口宽度L1", 1}, {"拱形半圆周等分数N\r\n", 1}},
+             {{"拱形半径r"}, {"高度H\r\n"}, {"上口宽度L"}, right("下口宽度L1"), right("拱形半圆周等分数N\r\n")},
              calculateRightAngleOblongTee);
     r.define(ShapeId::ParallelMouthOblongBreechesTee,
-             {{"半径r"}, {"宽度L"}, {"高度H\r\n1"}, {"高度H2", 1}, {"高度H3", 1}, {"多少等分数N\r\n", 1}},
+             {{"半径r"}, {"宽度L"}, {"高度H\r\n1"}, right("高度H2"), right("高度H3"), right("多少等分数N\r\n")},
              calculateParallelMouthOblongBreechesTee);
 }
 

@@ -308,26 +308,15 @@ std::vector<std::string> calculateConePerpendicularCylinderBranch(const Inputs& 
 
 void registerConeCylinderTees(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::PerpendicularConeCylinderTee);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculatePerpendicularConeCylinderTee}};
-        p.figure = "figures/g4_17.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::EllipticConeBreechesTee);
-        p.inputs = {{"直径D"}, {"直径d"}, {"角度β"}, {"高度H"}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateEllipticConeBreechesTee}};
-        p.figure = "figures/g4_18.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::ConePerpendicularCylinderBranch);
-        InputField nBox{"等分数n", 1};
-        nBox.prefill = "12";
-        p.inputs = {{"直径D"}, {"高度H"}, {"高度H1"}, {"直径d"}, {"长度L", 1}, nBox};
-        p.buttons = {{"计算", calculateConePerpendicularCylinderBranch}};
-        p.figure = "figures/g4_19.svg";
-    }
+    r.define(ShapeId::PerpendicularConeCylinderTee,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, right("等分数n")},
+             calculatePerpendicularConeCylinderTee);
+    r.define(ShapeId::EllipticConeBreechesTee,
+             {{"直径D"}, {"直径d"}, {"角度β"}, {"高度H"}, right("等分数n")},
+             calculateEllipticConeBreechesTee);
+    r.define(ShapeId::ConePerpendicularCylinderBranch,
+             {{"直径D"}, {"高度H"}, {"高度H1"}, {"直径d"}, right("长度L"), right("等分数n").prefilled("12")},
+             calculateConePerpendicularCylinderBranch);
 }
 
 }  // namespace tw

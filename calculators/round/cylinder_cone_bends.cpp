@@ -327,38 +327,23 @@ std::vector<std::string> calculateTwoPieceAnyAngleConeCylinderBend(const Inputs&
 
 void registerCylinderConeBends(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::ThreePieceParallelMouthCylinderBend);
-        p.inputs = {{"直径D"}, {"长度L1"}, {"长度L2"}, {"角度φ"}, {"厚度t", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateThreePieceParallelMouthCylinderBend}};
-        p.figure = "figures/g4_0.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceAnyAngleConeBend);
-        p.inputs = {{"直径D"}, {"直径d"}, {"长度H1"}, {"长度H2"}, {"角度φ", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateTwoPieceAnyAngleConeBend}};
-        p.figure = "figures/g4_1.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceRightAngleCylinderConeBend);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"}, {"等分数n1", 1}, {"等分数n2", 1}};
-        p.buttons = {{"计算", calculateTwoPieceRightAngleCylinderConeBend}};
-        p.figure = "figures/g4_2.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceAnyAngleCylinderConeBend);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"},
-                    {"角度λ", 1}, {"等分数n1", 1}, {"等分数n2", 1}};
-        p.buttons = {{"计算", calculateTwoPieceAnyAngleCylinderConeBend}};
-        p.figure = "figures/g4_3.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TwoPieceAnyAngleConeCylinderBend);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"},
-                    {"角度λ", 1}, {"等分数n1", 1}, {"等分数n2", 1}};
-        p.buttons = {{"计算", calculateTwoPieceAnyAngleConeCylinderBend}};
-        p.figure = "figures/g4_4.svg";
-    }
+    r.define(ShapeId::ThreePieceParallelMouthCylinderBend,
+             {{"直径D"}, {"长度L1"}, {"长度L2"}, {"角度φ"}, right("厚度t"), right("等分数n")},
+             calculateThreePieceParallelMouthCylinderBend);
+    r.define(ShapeId::TwoPieceAnyAngleConeBend,
+             {{"直径D"}, {"直径d"}, {"长度H1"}, {"长度H2"}, right("角度φ"), right("等分数n")},
+             calculateTwoPieceAnyAngleConeBend);
+    r.define(ShapeId::TwoPieceRightAngleCylinderConeBend,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"}, right("等分数n1"), right("等分数n2")},
+             calculateTwoPieceRightAngleCylinderConeBend);
+    r.define(ShapeId::TwoPieceAnyAngleCylinderConeBend,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"},
+              right("角度λ"), right("等分数n1"), right("等分数n2")},
+             calculateTwoPieceAnyAngleCylinderConeBend);
+    r.define(ShapeId::TwoPieceAnyAngleConeCylinderBend,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"长度L"},
+              right("角度λ"), right("等分数n1"), right("等分数n2")},
+             calculateTwoPieceAnyAngleConeCylinderBend);
 }
 
 }  // namespace tw

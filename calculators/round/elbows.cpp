@@ -175,10 +175,10 @@ std::vector<std::string> calculateMultiPieceAnyAngleElbow(const Inputs& in)
 
 void registerElbows(PageRegistry& r)
 {
-    r.define(ShapeId::TwoPieceRightAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"多少等分", 0, -1, true}}, calculateTwoPieceRightAngleElbow);
+    r.define(ShapeId::TwoPieceRightAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, InputField("多少等分").wholeNumber()}, calculateTwoPieceRightAngleElbow);
     r.define(ShapeId::TwoPieceAnyAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"两管轴线夹角"}, {"多少等分"}}, calculateTwoPieceAnyAngleElbow);
-    r.define(ShapeId::MultiPieceRightAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"}, {"弯头半径", 1}}, calculateMultiPieceRightAngleElbow);
-    r.define(ShapeId::MultiPieceAnyAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"}, {"弯头半径", 1}, {"弯头角度", 1, -1, true}}, calculateMultiPieceAnyAngleElbow);
+    r.define(ShapeId::MultiPieceRightAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"}, right("弯头半径")}, calculateMultiPieceRightAngleElbow);
+    r.define(ShapeId::MultiPieceAnyAngleElbow, {{"圆柱管外径"}, {"材料厚度"}, {"弯头节数"}, {"多少等分"}, right("弯头半径"), right("弯头角度").wholeNumber()}, calculateMultiPieceAnyAngleElbow);
 }
 
 }  // namespace tw

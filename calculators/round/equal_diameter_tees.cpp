@@ -162,41 +162,24 @@ std::vector<std::string> calculateEqualDiameterGussetTee(const Inputs& in)
 
 void registerEqualDiameterTees(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterBreechesTee);
-        p.inputs = {{"直径D"}, {"直径d"}, {"长度L"}, {"高度H1"}, {"料厚t", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateEqualDiameterBreechesTee}};
-        p.figure = "figures/g4_7.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterObliqueInsertTee);
-        p.inputs = {{"直径D"}, {"长度L"}, {"半径R"}, {"等分数n"}};
-        p.buttons = {{"计算", calculateEqualDiameterObliqueInsertTee}};
-        p.figure = "figures/g4_8.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::FourPieceRightAngleTwoWayTee);
-        p.inputs = {{"直径D"}, {"半径R"}, {"等分数n"}};
-        p.buttons = {{"计算", calculateFourPieceRightAngleTwoWayTee}};
-        p.figure = "figures/g4_9.svg";
-    }
-    {
-        // Five rows in the left column: the fifth sits on the row of the
-        // calculate and print buttons, left of them and above the list.
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterYGussetTee);
-        InputField fifth{"等分数n"};
-        fifth.labelPlace = Rect{16, 216, 72, 24};
-        fifth.boxPlace = Rect{88, 216, 64, 24};
-        p.inputs = {{"直径D"}, {"高度H"}, {"高度H1"}, {"高度H2"}, fifth};
-        p.buttons = {{"计算", calculateEqualDiameterYGussetTee}};
-        p.figure = "figures/g4_10.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterGussetTee);
-        p.inputs = {{"直径D"}, {"高度H"}, {"高度H1"}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateEqualDiameterGussetTee}};
-        p.figure = "figures/g4_11.svg";
-    }
+    r.define(ShapeId::EqualDiameterBreechesTee,
+             {{"直径D"}, {"直径d"}, {"长度L"}, {"高度H1"}, right("料厚t"), right("等分数n")},
+             calculateEqualDiameterBreechesTee);
+    r.define(ShapeId::EqualDiameterObliqueInsertTee,
+             {{"直径D"}, {"长度L"}, {"半径R"}, {"等分数n"}},
+             calculateEqualDiameterObliqueInsertTee);
+    r.define(ShapeId::FourPieceRightAngleTwoWayTee,
+             {{"直径D"}, {"半径R"}, {"等分数n"}},
+             calculateFourPieceRightAngleTwoWayTee);
+    // Five rows in the left column: the fifth (the usual next row, top 216)
+    // sits on the row of the calculate and print buttons, left of them and
+    // above the list.
+    r.define(ShapeId::EqualDiameterYGussetTee,
+             {{"直径D"}, {"高度H"}, {"高度H1"}, {"高度H2"}, {"等分数n"}},
+             calculateEqualDiameterYGussetTee);
+    r.define(ShapeId::EqualDiameterGussetTee,
+             {{"直径D"}, {"高度H"}, {"高度H1"}, right("等分数n")},
+             calculateEqualDiameterGussetTee);
 }
 
 }  // namespace tw

@@ -137,25 +137,16 @@ std::vector<std::string> calculatePerpendicularSpindleGussetTee(const Inputs& in
 
 void registerGussetTees(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterPerpendicularGussetTee);
-        p.inputs = {{"直径D"}, {"高度H"}, {"高度H1"}, {"长度L"}, {"长度L1", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateEqualDiameterPerpendicularGussetTee}};
-        p.figure = "figures/g4_12.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TShapedEqualDiameterGussetTee);
-        p.inputs = {{"直径D"}, {"长度L"}, {"长度L1"}, {"高度H"},
-                    {"高度H1", 1}, {"高度H2", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateTShapedEqualDiameterGussetTee}};
-        p.figure = "figures/g4_13.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::PerpendicularSpindleGussetTee);
-        p.inputs = {{"直径D"}, {"高度H"}, {"长度L"}, {"高度H1"}, {"长度L1", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculatePerpendicularSpindleGussetTee}};
-        p.figure = "figures/g4_14.svg";
-    }
+    r.define(ShapeId::EqualDiameterPerpendicularGussetTee,
+             {{"直径D"}, {"高度H"}, {"高度H1"}, {"长度L"}, right("长度L1"), right("等分数n")},
+             calculateEqualDiameterPerpendicularGussetTee);
+    r.define(ShapeId::TShapedEqualDiameterGussetTee,
+             {{"直径D"}, {"长度L"}, {"长度L1"}, {"高度H"},
+              right("高度H1"), right("高度H2"), right("等分数n")},
+             calculateTShapedEqualDiameterGussetTee);
+    r.define(ShapeId::PerpendicularSpindleGussetTee,
+             {{"直径D"}, {"高度H"}, {"长度L"}, {"高度H1"}, right("长度L1"), right("等分数n")},
+             calculatePerpendicularSpindleGussetTee);
 }
 
 }  // namespace tw

@@ -109,7 +109,7 @@ void coneLines(ResultLines& out, const ConeAndFirstJoint& c, Real n3, SecondJoin
         return (c.R0 * (c.e1 + c.r1 * std::cos(rad(u)) * std::tan(c.beta)))
                / (c.e + c.r1 * std::cos(rad(u)) * std::tan(c.beta));
     };
-    Real s3 = 360 / n3;
+    const Real s3 = 360 / n3;
     forEachPoint(n3 / 2 + 1, [&](Real k) {
         const double u = s3 * k;
         const Real cl = toFirstJoint(u);
@@ -118,7 +118,6 @@ void coneLines(ResultLines& out, const ConeAndFirstJoint& c, Real n3, SecondJoin
         else
             out.point("所求的c(", k, cl);
     });
-    s3 = 360 / n3;
     forEachPoint(n3 / 2 + 1, [&](Real k) {
         const double u = s3 * k;
         const Real cl = toFirstJoint(u);
@@ -216,44 +215,24 @@ std::vector<std::string> calculateThreePieceRightAngleReducingBend(const Inputs&
     return out.take();
 }
 
-// Five rows in the left column: both columns start one row higher than the
-// window's usual first row, clear of the calculate button and the list.
-InputField placed(const char* label, int column, int row)
-{
-    const WindowLayout& w = windowLayout(ShapeGroup::CylinderConeBendBranch);
-    const int top = 56 + 32 * row;
-    const auto col = static_cast<std::size_t>(column);
-    InputField s;
-    s.label = label;
-    s.column = column;
-    s.row = row;
-    s.labelPlace = Rect{w.labelX[col], top, w.boxX[col] - w.labelX[col], w.box.h};
-    s.boxPlace = Rect{w.boxX[col], top, w.box.w, w.box.h};
-    return s;
-}
-
 }  // namespace
 
 void registerThreePieceReducingBends(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::ThreePieceParallelMouthReducingBend);
-        p.inputs = {placed("直径D", 0, 0), placed("直径d", 0, 1), placed("高度H1", 0, 2),
-                    placed("高度H2", 0, 3), placed("高度H3", 0, 4),
-                    placed("长度L", 1, 0), placed("等分数n1", 1, 1), placed("等分数n2", 1, 2),
-                    placed("等分数n3", 1, 3)};
-        p.buttons = {{"计算", calculateThreePieceParallelMouthReducingBend}};
-        p.figure = "figures/g4_5.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::ThreePieceRightAngleReducingBend);
-        p.inputs = {placed("直径D", 0, 0), placed("直径d", 0, 1), placed("高度H1", 0, 2),
-                    placed("高度H2", 0, 3), placed("等分数n3", 0, 4),
-                    placed("高度H3", 1, 0), placed("长度L", 1, 1), placed("等分数n1", 1, 2),
-                    placed("等分数n2", 1, 3)};
-        p.buttons = {{"计算", calculateThreePieceRightAngleReducingBend}};
-        p.figure = "figures/g4_6.svg";
-    }
+    // Five rows in the left column: both columns start one row higher than
+    // the window's usual first row (56 instead of 88), clear of the
+    // calculate button and the list.
+    const InputRows fiveRows{.top = 56};
+    r.define(ShapeId::ThreePieceParallelMouthReducingBend,
+             {{"直径D"}, {"直径d"}, {"高度H1"}, {"高度H2"}, {"高度H3"},
+              right("长度L"), right("等分数n1"), right("等分数n2"), right("等分数n3")},
+             calculateThreePieceParallelMouthReducingBend)
+        .rows = fiveRows;
+    r.define(ShapeId::ThreePieceRightAngleReducingBend,
+             {{"直径D"}, {"直径d"}, {"高度H1"}, {"高度H2"}, {"等分数n3"},
+              right("高度H3"), right("长度L"), right("等分数n1"), right("等分数n2")},
+             calculateThreePieceRightAngleReducingBend)
+        .rows = fiveRows;
 }
 
 }  // namespace tw

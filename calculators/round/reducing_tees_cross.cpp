@@ -236,21 +236,15 @@ std::vector<std::string> calculateReducingOffsetCross(const Inputs& in)
 
 void registerReducingTeesAndCross(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::ReducingObliqueOffsetTee);
-        p.inputs = {{"直径D"}, {"长度L"}, {"直径d"}, {"高度H"},
-                    {"角度θ", 1}, {"偏距e", 1}, {"长度L1", 1}, {"等分数n", 1}};
-        p.buttons = {{"普通型计算", calculateReducingObliqueOffsetTee, Rect{24, 216, 72, 24}},
-                     {"角度θ=90度角计算", calculateReducingObliqueOffsetTeeAt90Degrees, Rect{104, 216, 120, 24}}};
-        p.figure = "figures/g4_15.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::ReducingOffsetCross);
-        p.inputs = {{"直径D"}, {"直径d"}, {"长度L"}, {"长度L1"},
-                    {"高度H", 1}, {"高度H1", 1}, {"偏距e", 1}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateReducingOffsetCross}};
-        p.figure = "figures/g4_16.svg";
-    }
+    r.define(ShapeId::ReducingObliqueOffsetTee,
+             {{"直径D"}, {"长度L"}, {"直径d"}, {"高度H"},
+              right("角度θ"), right("偏距e"), right("长度L1"), right("等分数n")},
+             {{"普通型计算", calculateReducingObliqueOffsetTee, Rect{24, 216, 72, 24}},
+              {"角度θ=90度角计算", calculateReducingObliqueOffsetTeeAt90Degrees, Rect{104, 216, 120, 24}}});
+    r.define(ShapeId::ReducingOffsetCross,
+             {{"直径D"}, {"直径d"}, {"长度L"}, {"长度L1"},
+              right("高度H"), right("高度H1"), right("偏距e"), right("等分数n")},
+             calculateReducingOffsetCross);
 }
 
 }  // namespace tw

@@ -140,9 +140,9 @@ std::vector<std::string> calculateFivePieceSerpentineTee(const Inputs& in)
 
 void registerSerpentinePipes(PageRegistry& r)
 {
-    r.define(ShapeId::ThreePieceSerpentineBend, {{"直径D"}, {"长度L"}, {"高度H1"}, {"高度H2"}, {"宽度W1", 1}, {"宽度W2", 1}, {"等分数n", 1}}, calculateThreePieceSerpentineBend);
+    r.define(ShapeId::ThreePieceSerpentineBend, {{"直径D"}, {"长度L"}, {"高度H1"}, {"高度H2"}, right("宽度W1"), right("宽度W2"), right("等分数n")}, calculateThreePieceSerpentineBend);
     r.define(ShapeId::ThreePieceRightAngleSerpentineBend, {{"直径D"}, {"长度L"}, {"高度H"}, {"等分数n"}}, calculateThreePieceRightAngleSerpentineBend);
-    r.define(ShapeId::FivePieceSerpentineTee, {{"直径D"}, {"半径R1"}, {"半径R2"}, {"长度L3"}, {"等分数n", 1}}, calculateFivePieceSerpentineTee);
+    r.define(ShapeId::FivePieceSerpentineTee, {{"直径D"}, {"半径R1"}, {"半径R2"}, {"长度L3"}, right("等分数n")}, calculateFivePieceSerpentineTee);
 }
 
 }  // namespace tw

@@ -233,9 +233,9 @@ std::vector<std::string> calculateParallelMouthObliqueEllipticCone(const Inputs&
 void registerSingleSectionCones(PageRegistry& r)
 {
     r.define(ShapeId::RightConeFrustum, {{"直径D"}, {"直径d"}, {"高度H"}, {"料厚t"}}, calculateRightConeFrustum);
-    r.define(ShapeId::ObliqueCutRightCone, {{"半径R"}, {"高度H1"}, {"高度H"}, {"角度β"}, {"多少等分n", 1}}, calculateObliqueCutRightCone);
+    r.define(ShapeId::ObliqueCutRightCone, {{"半径R"}, {"高度H1"}, {"高度H"}, {"角度β"}, right("多少等分n")}, calculateObliqueCutRightCone);
     r.define(ShapeId::RightEllipticCone, {{"长轴2a"}, {"短轴2b "}, {"锥高度H"}, {"多少等分n"}}, calculateRightEllipticCone);
-    r.define(ShapeId::ParallelMouthObliqueEllipticCone, {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, {"长度L", 1}, {"长度L1", 1}, {"多少等分n", 1}}, calculateParallelMouthObliqueEllipticCone);
+    r.define(ShapeId::ParallelMouthObliqueEllipticCone, {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, right("长度L"), right("长度L1"), right("多少等分n")}, calculateParallelMouthObliqueEllipticCone);
 }
 
 }  // namespace tw

@@ -133,8 +133,8 @@ std::vector<std::string> calculateParallelMouthEllipticCylinder(const Inputs& in
 
 void registerSingleSectionCylinders(PageRegistry& r)
 {
-    r.define(ShapeId::ObliqueCutCylinder, {{"直径D"}, {"高度H"}, {"角度φ"}, {"厚度t"}, {"等分数n", 1}}, calculateObliqueCutCylinder);
-    r.define(ShapeId::ObliqueCutEllipticCylinder, {{"长轴d1"}, {"短轴d2"}, {"角度φ"}, {"高度H"}, {"等分数n", 1}}, calculateObliqueCutEllipticCylinder);
+    r.define(ShapeId::ObliqueCutCylinder, {{"直径D"}, {"高度H"}, {"角度φ"}, {"厚度t"}, right("等分数n")}, calculateObliqueCutCylinder);
+    r.define(ShapeId::ObliqueCutEllipticCylinder, {{"长轴d1"}, {"短轴d2"}, {"角度φ"}, {"高度H"}, right("等分数n")}, calculateObliqueCutEllipticCylinder);
     r.define(ShapeId::ParallelMouthEllipticCylinder, {{"直径D"}, {"高度H"}, {"角度φ"}, {"等分数n"}}, calculateParallelMouthEllipticCylinder);
 }
 

@@ -317,38 +317,23 @@ std::vector<std::string> calculateTaperedElbow(const Inputs& in)
 
 void registerTeesAndTaperedElbow(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterTee);
-        p.inputs = {{"圆柱管外径"}, {"多少等分"}, {"两管角度", 0, -1, true}, {"材料厚度"}};
-        p.buttons = {{"计算", calculateEqualDiameterTee}};
-        p.figure = "figures/g1_4.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::EqualDiameterYTee);
-        p.inputs = {{"圆柱管外径"}, {"多少等分"}, {"两管角度", 0, -1, true}, {"材料厚度"}};
-        p.buttons = {{"计算", calculateEqualDiameterYTee}};
-        p.figure = "figures/g1_5.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::ReducingPerpendicularTee);
-        p.inputs = {{"大圆柱管外径"}, {"小圆柱管外径"}, {"材料厚度", 0, -1, true}, {"多少等分"}};
-        p.buttons = {{"计算", calculateReducingPerpendicularTee}};
-        p.figure = "figures/g1_6.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::ReducingObliqueTee);
-        p.inputs = {{"大圆柱管外径"}, {"小圆柱管外径"}, {"多少等分", 0, -1, true}, {"两管角度"},
-                    {"大管材料厚度", 1}, {"小管材料厚度", 1}};
-        p.buttons = {{"计算", calculateReducingObliqueTee}};
-        p.figure = "figures/g1_7.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::TaperedElbow);
-        p.inputs = {{"大圆柱管外径D"}, {"小圆柱管外径d"}, {"弯曲中心线半径R"}, {"端口平面夹角λ ", 0, -1, true},
-                    {"节数N", 1}, {"多少等分n", 1}};
-        p.buttons = {{"计算", calculateTaperedElbow}};
-        p.figure = "figures/g1_8.svg";
-    }
+    r.define(ShapeId::EqualDiameterTee,
+             {{"圆柱管外径"}, {"多少等分"}, InputField("两管角度").wholeNumber(), {"材料厚度"}},
+             calculateEqualDiameterTee);
+    r.define(ShapeId::EqualDiameterYTee,
+             {{"圆柱管外径"}, {"多少等分"}, InputField("两管角度").wholeNumber(), {"材料厚度"}},
+             calculateEqualDiameterYTee);
+    r.define(ShapeId::ReducingPerpendicularTee,
+             {{"大圆柱管外径"}, {"小圆柱管外径"}, InputField("材料厚度").wholeNumber(), {"多少等分"}},
+             calculateReducingPerpendicularTee);
+    r.define(ShapeId::ReducingObliqueTee,
+             {{"大圆柱管外径"}, {"小圆柱管外径"}, InputField("多少等分").wholeNumber(), {"两管角度"},
+              right("大管材料厚度"), right("小管材料厚度")},
+             calculateReducingObliqueTee);
+    r.define(ShapeId::TaperedElbow,
+             {{"大圆柱管外径D"}, {"小圆柱管外径d"}, {"弯曲中心线半径R"}, InputField("端口平面夹角λ ").wholeNumber(),
+              right("节数N"), right("多少等分n")},
+             calculateTaperedElbow);
 }
 
 }  // namespace tw

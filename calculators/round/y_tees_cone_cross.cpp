@@ -271,24 +271,15 @@ std::vector<std::string> calculateYCylinderConeTee(const Inputs& in)
 
 void registerYTeesAndConeBranchCross(PageRegistry& r)
 {
-    {
-        PageDescriptor& p = r.page(ShapeId::CylinderMainThreeConeBranchCross);
-        p.inputs = {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, {"等分数n", 1}};
-        p.buttons = {{"计算", calculateCylinderMainThreeConeBranchCross}};
-        p.figure = "figures/g4_20.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::YConeCylinderTee);
-        p.inputs = {{"直径D"}, {"高度H"}, {"角度β"}, {"直径d"}, {"长度L", 1}, {"等分数n", 1}, {"等分数n1", 1}};
-        p.buttons = {{"计算", calculateYConeCylinderTee}};
-        p.figure = "figures/g4_21.svg";
-    }
-    {
-        PageDescriptor& p = r.page(ShapeId::YCylinderConeTee);
-        p.inputs = {{"直径D"}, {"高度H"}, {"直径d"}, {"长度L"}, {"角度β", 1}, {"等分数n", 1}, {"等分数n1", 1}};
-        p.buttons = {{"计算", calculateYCylinderConeTee}};
-        p.figure = "figures/g4_22.svg";
-    }
+    r.define(ShapeId::CylinderMainThreeConeBranchCross,
+             {{"直径D"}, {"直径d"}, {"高度H"}, {"高度H1"}, right("等分数n")},
+             calculateCylinderMainThreeConeBranchCross);
+    r.define(ShapeId::YConeCylinderTee,
+             {{"直径D"}, {"高度H"}, {"角度β"}, {"直径d"}, right("长度L"), right("等分数n"), right("等分数n1")},
+             calculateYConeCylinderTee);
+    r.define(ShapeId::YCylinderConeTee,
+             {{"直径D"}, {"高度H"}, {"直径d"}, {"长度L"}, right("角度β"), right("等分数n"), right("等分数n1")},
+             calculateYCylinderConeTee);
 }
 
 }  // namespace tw

@@ -289,45 +289,31 @@ std::vector<std::string> calculateRectangularPipeTransverseRightCone(const Input
     return out.take();
 }
 
-// Five rows in the left column: both columns start one row above the
-// window's usual first row, so the fifth row stays above the calculate
-// button and the list.
-InputField raised(const char* label, int column, int row)
-{
-    const WindowLayout& w = windowLayout(ShapeGroup::FlatCurvedIntersection);
-    const auto col = static_cast<std::size_t>(column);
-    const int top = w.rowTops.front() - 32 + 32 * row;
-    InputField s;
-    s.label = label;
-    s.column = column;
-    s.row = row;
-    s.labelPlace = Rect{w.labelX[col], top, w.boxX[col] - w.labelX[col], w.box.h};
-    s.boxPlace = Rect{w.boxX[col], top, w.box.w, w.box.h};
-    return s;
-}
-
 }  // namespace
 
 void registerCylindersMeetingPyramidsCones(PageRegistry& r)
 {
     r.define(ShapeId::CylinderPerpendicularPyramid,
-             {{"上部直径D"}, {"高度H"}, {"下部宽度L"}, {"棱锥角度β"}, {"材料厚度t", 1}, {"多少等分n", 1}},
+             {{"上部直径D"}, {"高度H"}, {"下部宽度L"}, {"棱锥角度β"}, right("材料厚度t"), right("多少等分n")},
              calculateCylinderPerpendicularPyramid);
     r.define(ShapeId::CylinderHorizontalPyramid,
-             {{"柱管直径D"}, {"宽度L"}, {"高度H1"}, {"高度H"}, {"下部宽度W", 1}, {"多少等分n", 1}},
+             {{"柱管直径D"}, {"宽度L"}, {"高度H1"}, {"高度H"}, right("下部宽度W"), right("多少等分n")},
              calculateCylinderHorizontalPyramid);
     r.define(ShapeId::CylinderOffsetPyramid,
-             {{"下口宽W"}, {"高度H1"}, {"上部直径D"}, {"高度H"}, {"上部宽度L", 1}, {"多少等分n", 1}},
+             {{"下口宽W"}, {"高度H1"}, {"上部直径D"}, {"高度H"}, right("上部宽度L"), right("多少等分n")},
              calculateCylinderOffsetPyramid);
     r.define(ShapeId::CylinderObliquePyramid,
              {{"下部宽度L"}, {"高度H"}, {"斜管高度H1"}, {"交线高度H2"},
-              {"两件角度β", 1}, {"上部直径D", 1}, {"多少等分n", 1}},
+              right("两件角度β"), right("上部直径D"), right("多少等分n")},
              calculateCylinderObliquePyramid);
+    // Five rows in the left column: both columns start one row above the
+    // window's usual first row (40 instead of 72), so the fifth row stays
+    // above the calculate button and the list.
     r.define(ShapeId::RectangularPipeTransverseRightCone,
-             {raised("下部直径D", 0, 0), raised("上口直径d", 0, 1), raised("高度H1", 0, 2),
-              raised("高度H2", 0, 3), raised("高度H3", 0, 4),
-              raised("长度W", 1, 0), raised("宽度L", 1, 1), raised("材料厚度t", 1, 2)},
-             calculateRectangularPipeTransverseRightCone);
+             {{"下部直径D"}, {"上口直径d"}, {"高度H1"}, {"高度H2"}, {"高度H3"},
+              right("长度W"), right("宽度L"), right("材料厚度t")},
+             calculateRectangularPipeTransverseRightCone)
+        .rows = {.top = 40};
 }
 
 }  // namespace tw

@@ -12,26 +12,6 @@ namespace tw {
 
 namespace {
 
-// --- Page layout ----------------------------------------------------------
-// The window's usual rows are 72 … 168; a page with five rows in a column
-// moves both columns up one row (40 … 168) so that every box stays clear of
-// the calculate and print buttons (top 192) and of the result list (top 224).
-constexpr int kTallRowTop = 40;
-constexpr int kRowSpacing = 32;
-constexpr int kLabelX[2] = {8, 168};
-constexpr int kBoxX[2] = {88, 248};
-constexpr int kBoxW = 72;
-constexpr int kBoxH = 24;
-
-InputField tallRow(const char* label, int column, int row)
-{
-    InputField in{label, column, row};
-    const int top = kTallRowTop + row * kRowSpacing;
-    in.labelPlace = Rect{kLabelX[column], top, kBoxX[column] - kLabelX[column], kBoxH};
-    in.boxPlace = Rect{kBoxX[column], top, kBoxW, kBoxH};
-    return in;
-}
-
 // --- Page 0 ---------------------------------------------------------------
 // A cylinder stands on the ridge of a two-piece rectangular bend whose legs
 // meet at B: each top face of the bend falls at 90° − B/2 from the level, so
@@ -338,30 +318,33 @@ std::vector<std::string> calculateRectangularPipeOffsetObliqueCylinderTee(const 
 
 void registerCylindersMeetingRectangularPipes(PageRegistry& r)
 {
+    // The window's usual rows are 72 … 168; a page with five rows in a column
+    // moves both columns up one row (40 … 168) so that every box stays clear
+    // of the calculate and print buttons (top 192) and of the result list
+    // (top 224).
+    const InputRows fiveRows{.top = 40};
     r.define(ShapeId::CylinderOnTwoPieceRectangularBend,
-             {tallRow("上口直径D", 0, 0), tallRow("上口高H\r\n", 0, 1), tallRow("两管角度B", 0, 2),
-              tallRow("下管长L\r\n", 0, 3), tallRow("多少等分n", 0, 4),
-              tallRow("下口宽H1", 1, 0), tallRow("下部宽W\r\n", 1, 1), tallRow("材料厚t", 1, 2)},
-             calculateCylinderOnTwoPieceRectangularBend);
+             {{"上口直径D"}, {"上口高H\r\n"}, {"两管角度B"}, {"下管长L\r\n"}, {"多少等分n"},
+              right("下口宽H1"), right("下部宽W\r\n"), right("材料厚t")},
+             calculateCylinderOnTwoPieceRectangularBend)
+        .rows = fiveRows;
     r.define(ShapeId::SmallCylinderIntoVTopLargeCylinder,
              {{"下口直径D"}, {"上口直径d"}, {"高度H1 "}, {"高度H2"},
-              {"高度H3", 1}, {"上部多少等分n1", 1}, {"下部多少等分n2", 1}},
+              right("高度H3"), right("上部多少等分n1"), right("下部多少等分n2")},
              calculateSmallCylinderIntoVTopLargeCylinder);
     r.define(ShapeId::SquarePipePerpendicularCylinderTee,
-             {{"下口直径D"}, {"上口宽L"}, {"下口宽L1"}, {"材料厚度t", 1}, {"高度H", 1}},
+             {{"下口直径D"}, {"上口宽L"}, {"下口宽L1"}, right("材料厚度t"), right("高度H")},
              calculateSquarePipePerpendicularCylinderTee);
     r.define(ShapeId::RectangularPipeObliqueCylinderTee,
-             {tallRow("上口直径L", 0, 0), tallRow("上口宽W", 0, 1), tallRow("两管角度O", 0, 2),
-              tallRow("高度H", 0, 3), tallRow("长度L1", 0, 4),
-              tallRow("下口直径D", 1, 0), tallRow("下部宽L2", 1, 1), tallRow("材料厚t", 1, 2),
-              tallRow("多少等分n", 1, 3)},
-             calculateRectangularPipeObliqueCylinderTee);
+             {{"上口直径L"}, {"上口宽W"}, {"两管角度O"}, {"高度H"}, {"长度L1"},
+              right("下口直径D"), right("下部宽L2"), right("材料厚t"), right("多少等分n")},
+             calculateRectangularPipeObliqueCylinderTee)
+        .rows = fiveRows;
     r.define(ShapeId::RectangularPipeOffsetObliqueCylinderTee,
-             {tallRow("上口直径L1", 0, 0), tallRow("上口宽l2", 0, 1), tallRow("下部宽l3", 0, 2),
-              tallRow("宽度W", 0, 3), tallRow("长度H", 0, 4),
-              tallRow("两管角度θ", 1, 0), tallRow("下部直径D", 1, 1), tallRow("上部偏心距e", 1, 2),
-              tallRow("多少等分n", 1, 3)},
-             calculateRectangularPipeOffsetObliqueCylinderTee);
+             {{"上口直径L1"}, {"上口宽l2"}, {"下部宽l3"}, {"宽度W"}, {"长度H"},
+              right("两管角度θ"), right("下部直径D"), right("上部偏心距e"), right("多少等分n")},
+             calculateRectangularPipeOffsetObliqueCylinderTee)
+        .rows = fiveRows;
 }
 
 }  // namespace tw

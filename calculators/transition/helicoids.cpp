@@ -228,7 +228,7 @@ void registerHelicoidsHelicalPipes(PageRegistry& r)
     // Six inputs: the sixth row lies below the usual five, the list below it.
     PageDescriptor& p7 = r.define(ShapeId::HalfTurnTaperedRectangularHelix,
                             {{"直径D"}, {"长度L1"}, {"长度L2"}, {"高度H"}, {"高度H1"},
-                             {"n", 0, 5, false, "", Rect{8, 208, 96, 24}, Rect{104, 208, 80, 24}}},
+                             {"n"}},
                             calculateHalfTurnTaperedRectangularHelix);
     p7.resultPlace = Rect{8, 240, 280, 368};
 }

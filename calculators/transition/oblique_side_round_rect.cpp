@@ -236,16 +236,16 @@ std::vector<std::string> calculateObliqueRoundTopSquareBottom(const Inputs& in)
 void registerObliqueSideRoundToRectangle(PageRegistry& r)
 {
     r.define(ShapeId::RoundTopObliqueRectangleBottom,
-             {{"上口直径"}, {"下口长"}, {"上口中长"}, {"下口宽"}, {"多少等分", 1}, {"斜高长", 1}, {"斜高短", 1}},
+             {{"上口直径"}, {"下口长"}, {"上口中长"}, {"下口宽"}, right("多少等分"), right("斜高长"), right("斜高短")},
              calculateRoundTopObliqueRectangleBottom);
     r.define(ShapeId::RoundTopRectangleSideBottom,
-             {{"上口直径"}, {"上口中长"}, {"下口宽"}, {"下口高", 1}, {"上部高", 1}, {"多少等分", 1}},
+             {{"上口直径"}, {"上口中长"}, {"下口宽"}, right("下口高"), right("上部高"), right("多少等分")},
              calculateRoundTopRectangleSideBottom);
     r.define(ShapeId::ObliqueRectangleTopRoundSideBottom,
-             {{"上口直径D "}, {"上口宽W"}, {"上部宽L "}, {"总宽L1"}, {"余宽L2", 1}, {"上口中长H", 1}, {"多少等分", 1}},
+             {{"上口直径D "}, {"上口宽W"}, {"上部宽L "}, {"总宽L1"}, right("余宽L2"), right("上口中长H"), right("多少等分")},
              calculateObliqueRectangleTopRoundSideBottom);
     r.define(ShapeId::ObliqueRoundTopSquareBottom,
-             {{"上口直径D "}, {"下部宽L "}, {"中心高H"}, {"角度β"}, {"多少等分", 1}},
+             {{"上口直径D "}, {"下部宽L "}, {"中心高H"}, {"角度β"}, right("多少等分")},
              calculateObliqueRoundTopSquareBottom);
 }
 

@@ -287,28 +287,20 @@ std::vector<std::string> calculateRoundTopSquareBottomBreechesTee(const Inputs& 
 void registerOblongElbowBreechesRoundToRectangle(PageRegistry& r)
 {
     r.define(ShapeId::ObliqueRectangleTopOblongSideBottom,
-             {{"上口长L "}, {"总长L1"}, {"斜长L2"}, {"下底宽W"}, {"上底中长H", 1}, {"上口半径R", 1}, {"多少等分", 1}},
+             {{"上口长L "}, {"总长L1"}, {"斜长L2"}, {"下底宽W"}, right("上底中长H"), right("上口半径R"), right("多少等分")},
              calculateObliqueRectangleTopOblongSideBottom);
 
     // Five rows in the left column: both columns move to rows 26 apart from
     // 40, so the fifth ends at 168, above the result list (176) and left of
     // the calculate button (168, 144).
-    auto row = [](const char* label, int column, int index) {
-        constexpr int kLabelX[2] = {8, 168};
-        constexpr int kBoxX[2] = {80, 240};
-        const int top = 40 + 26 * index;
-        InputField s{label, column, index};
-        s.labelPlace = Rect{kLabelX[column], top, kBoxX[column] - kLabelX[column], 24};
-        s.boxPlace = Rect{kBoxX[column], top, 72, 24};
-        return s;
-    };
     r.define(ShapeId::RoundTopRectangleBottomTwoPieceElbow,
-             {row("上口直径D ", 0, 0), row("下口宽W", 0, 1), row("下底宽L", 0, 2), row("下底中心宽L1", 0, 3),
-              row("多少等分", 0, 4), row("上部高H1", 1, 0), row("下部高H2", 1, 1), row("角度β", 1, 2)},
-             calculateRoundTopRectangleBottomTwoPieceElbow);
+             {{"上口直径D "}, {"下口宽W"}, {"下底宽L"}, {"下底中心宽L1"}, {"多少等分"},
+              right("上部高H1"), right("下部高H2"), right("角度β")},
+             calculateRoundTopRectangleBottomTwoPieceElbow)
+        .rows = {.top = 40, .spacing = 26};
 
     r.define(ShapeId::RoundTopSquareBottomBreechesTee,
-             {{"上口直径D "}, {"下部宽L "}, {"中心高H"}, {"两腿中心距"}, {"多少等分", 1}},
+             {{"上口直径D "}, {"下部宽L "}, {"中心高H"}, {"两腿中心距"}, right("多少等分")},
              calculateRoundTopSquareBottomBreechesTee);
 }
 

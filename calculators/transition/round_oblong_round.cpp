@@ -234,19 +234,19 @@ std::vector<std::string> calculateRoundTopEllipticBottom(const Inputs& in)
 void registerRoundOblongRoundToRound(PageRegistry& r)
 {
     r.define(ShapeId::OblongTopRoundBottom,
-             {{"下口直径D "}, {"上部半径R "}, {"上口长L"}, {"中心高H"}, {"多少等分", 1}},
+             {{"下口直径D "}, {"上部半径R "}, {"上口长L"}, {"中心高H"}, right("多少等分")},
              calculateOblongTopRoundBottom);
     r.define(ShapeId::RoundTopOblongBottom,
-             {{"上口直径D "}, {"下部半径R "}, {"下口长L"}, {"中心高H"}, {"多少等分", 1}},
+             {{"上口直径D "}, {"下部半径R "}, {"下口长L"}, {"中心高H"}, right("多少等分")},
              calculateRoundTopOblongBottom);
     r.define(ShapeId::OblongTopRoundBottomEccentric,
-             {{"上口半径R  "}, {"上口长度L"}, {"高度H"}, {"偏心距E "}, {"多少等分", 1}},
+             {{"上口半径R  "}, {"上口长度L"}, {"高度H"}, {"偏心距E "}, right("多少等分")},
              calculateOblongTopRoundBottomEccentric);
     r.define(ShapeId::OblongTopOblongBottomReorienting,
-             {{"上口半径R  "}, {"上口长度L"}, {"高度H"}, {"偏心距E "}, {"多少等分", 1}},
+             {{"上口半径R  "}, {"上口长度L"}, {"高度H"}, {"偏心距E "}, right("多少等分")},
              calculateOblongTopOblongBottomReorienting);
     r.define(ShapeId::RoundTopEllipticBottom,
-             {{"上口直径D "}, {"椭圆长轴A"}, {"椭圆短轴B"}, {"高度H"}, {"多少等分", 1}},
+             {{"上口直径D "}, {"椭圆长轴A"}, {"椭圆短轴B"}, {"高度H"}, right("多少等分")},
              calculateRoundTopEllipticBottom);
 }
 

@@ -196,20 +196,20 @@ std::vector<std::string> calculateOblongTopRectangleBottom(const Inputs& in)
 void registerRoundTopRectangleBottom(PageRegistry& r)
 {
     r.define(ShapeId::RoundTopSquareBottom,
-             {{"上口直径"}, {"下口边长"}, {"高度"}, {"材料厚度"}, {"多少等分", 1}},
+             {{"上口直径"}, {"下口边长"}, {"高度"}, {"材料厚度"}, right("多少等分")},
              calculateRoundTopSquareBottom);
     r.define(ShapeId::RoundTopRectangleBottom,
-             {{"上口直径"}, {"下口长"}, {"下口宽"}, {"高度"}, {"多少等分", 1}},
+             {{"上口直径"}, {"下口长"}, {"下口宽"}, {"高度"}, right("多少等分")},
              calculateRoundTopRectangleBottom);
     r.define(ShapeId::RoundTopRectangleBottomEccentric,
              {{"上口直径"}, {"下口长"}, {"下口宽"}, {"高度"},
-              {"多少等分", 1}, {"下口长方向偏心值", 1}, {"下口宽方向偏心值", 1}},
+              right("多少等分"), right("下口长方向偏心值"), right("下口宽方向偏心值")},
              calculateRoundTopRectangleBottomEccentric);
     r.define(ShapeId::RectangleTopRoundBottom,
-             {{"上口长"}, {"上口宽"}, {"下口直径"}, {"高度"}, {"多少等分", 1}, {"上口长方向偏心值", 1}},
+             {{"上口长"}, {"上口宽"}, {"下口直径"}, {"高度"}, right("多少等分"), right("上口长方向偏心值")},
              calculateRectangleTopRoundBottom);
     r.define(ShapeId::OblongTopRectangleBottom,
-             {{"下口长"}, {"上口长"}, {"下口宽"}, {"高度"}, {"多少等分", 1}, {"上口半径", 1}},
+             {{"下口长"}, {"上口长"}, {"下口宽"}, {"高度"}, right("多少等分"), right("上口半径")},
              calculateOblongTopRectangleBottom);
 }
 

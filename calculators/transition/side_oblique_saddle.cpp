@@ -276,19 +276,19 @@ std::vector<std::string> calculateRoundTopSaddleBottom(const Inputs& in)
 void registerSideObliqueSaddleRoundToRound(PageRegistry& r)
 {
     r.define(ShapeId::RoundSideMouthRoundBottom,
-             {{"下口直径D "}, {"上口直径d"}, {"上口中心距L"}, {"高度H"}, {"上口多少等分N", 1}, {"下口多少等分N1", 1}},
+             {{"下口直径D "}, {"上口直径d"}, {"上口中心距L"}, {"高度H"}, right("上口多少等分N"), right("下口多少等分N1")},
              calculateRoundSideMouthRoundBottom);
     r.define(ShapeId::ObliqueRoundTopRoundBottom,
-             {{"下口半径R  "}, {"上口半径r"}, {"下口中心距L"}, {"上口中心距L1"}, {"上下口夹角β", 1}, {"多少等分N", 1}},
+             {{"下口半径R  "}, {"上口半径r"}, {"下口中心距L"}, {"上口中心距L1"}, right("上下口夹角β"), right("多少等分N")},
              calculateObliqueRoundTopRoundBottom);
     r.define(ShapeId::RoundTopObliqueEllipticBottom,
-             {{"下口直径D  "}, {"上口直径d"}, {"中心高H"}, {"上下口夹角β", 1}, {"多少等分N", 1}},
+             {{"下口直径D  "}, {"上口直径d"}, {"中心高H"}, right("上下口夹角β"), right("多少等分N")},
              calculateRoundTopObliqueEllipticBottom);
     r.define(ShapeId::RoundTopRoundedSquareBottom,
-             {{"上口直径D  "}, {"下口直径r"}, {"下口边长L"}, {"中心高H", 1}, {"多少等分N", 1}},
+             {{"上口直径D  "}, {"下口直径r"}, {"下口边长L"}, right("中心高H"), right("多少等分N")},
              calculateRoundTopRoundedSquareBottom);
     r.define(ShapeId::RoundTopSaddleBottom,
-             {{"上口直径D  "}, {"马鞍底直径d"}, {"马鞍宽W"}, {"马鞍高H\r\n", 1}, {"多少等分N", 1}},
+             {{"上口直径D  "}, {"马鞍底直径d"}, {"马鞍宽W"}, right("马鞍高H\r\n"), right("多少等分N")},
              calculateRoundTopSaddleBottom);
 }
 

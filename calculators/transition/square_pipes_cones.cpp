@@ -258,19 +258,19 @@ std::vector<std::string> calculateInvertedPyramidPerpendicularCylinderTee(const 
 void registerSquarePipesMeetingConesCylinders(PageRegistry& r)
 {
     r.define(ShapeId::SquarePipePerpendicularCone,
-             {{"上口宽A"}, {"高度H"}, {"下部半径R"}, {"下部虚高H1", 1}, {"多少等分n", 1}},
+             {{"上口宽A"}, {"高度H"}, {"下部半径R"}, right("下部虚高H1"), right("多少等分n")},
              calculateSquarePipePerpendicularCone);
     r.define(ShapeId::Twisted45SquarePipeCylinderTee,
-             {{"上口宽L"}, {"高度H"}, {"下部半径D"}, {"下部宽度L1", 1}, {"多少等分n", 1}},
+             {{"上口宽L"}, {"高度H"}, {"下部半径D"}, right("下部宽度L1"), right("多少等分n")},
              calculateTwisted45SquarePipeCylinderTee);
     r.define(ShapeId::RoundPipePerpendicularSquarePrismTee,
-             {{"上部直径D"}, {"高度H"}, {"下口宽W"}, {"多少等分n"}, {"下部宽度L", 1}, {"材料厚度t", 1}},
+             {{"上部直径D"}, {"高度H"}, {"下口宽W"}, {"多少等分n"}, right("下部宽度L"), right("材料厚度t")},
              calculateRoundPipePerpendicularSquarePrismTee);
     r.define(ShapeId::RoundPipeObliqueSquarePrismTee,
-             {{"上部直径D"}, {"两件角度θ"}, {"高度H"}, {"交线宽度L"}, {"下部宽度L1", 1}, {"下口宽W", 1}, {"多少等分n", 1}},
+             {{"上部直径D"}, {"两件角度θ"}, {"高度H"}, {"交线宽度L"}, right("下部宽度L1"), right("下口宽W"), right("多少等分n")},
              calculateRoundPipeObliqueSquarePrismTee);
     r.define(ShapeId::InvertedPyramidPerpendicularCylinderTee,
-             {{"上部长度L"}, {"上部宽度W"}, {"高度H"}, {"高度H1"}, {"柱管直径D", 1}, {"下部宽度L1", 1}, {"多少等分n", 1}},
+             {{"上部长度L"}, {"上部宽度W"}, {"高度H"}, {"高度H1"}, right("柱管直径D"), right("下部宽度L1"), right("多少等分n")},
              calculateInvertedPyramidPerpendicularCylinderTee);
 }
 
