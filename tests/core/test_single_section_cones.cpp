@@ -227,10 +227,10 @@ TEST(SingleSectionCones, EmptyHugeAndFullWidthInputs)
     const Lines frustum = run(3, {});
     ASSERT_EQ(frustum.size(), 7u);
     EXPECT_EQ(frustum[0], "所求的θ=nan");
-    // A huge n is capped at MAX_PASSES per loop; beyond 2^63 it truncates to
+    // A huge n is capped at 10,000 passes per loop; beyond 2^63 it truncates to
     // 0 passes.
     const Lines huge = run(6, {"400", "200", "300", "600", "200", "100", "1e9"});
-    EXPECT_EQ(huge.size(), 4u + 6u * static_cast<std::size_t>(MAX_PASSES));
+    EXPECT_EQ(huge.size(), 4u + 6u * 10000u);
     EXPECT_EQ(run(6, {"400", "200", "300", "600", "200", "100", "1e30"}).size(), 4u);
     // Full-width digits are read as the same number.
     EXPECT_EQ(run(5, {"３００", "２００", "２５０", "１２"}), run(5, {"300", "200", "250", "12"}));
