@@ -96,11 +96,14 @@ TEST(AllPages, DescriptorsAreComplete)
                 for (const Rect& b : buttons)
                     EXPECT_FALSE(in.box.intersects(b) || in.label.intersects(b)) << p.caption;
         }
-        // Inputs of one page never overlap each other or the result list.
+        // Inputs of one page never overlap each other or the result list;
+        // each label sits on its box's row, just left of it.
         const auto places = inputPlaces(p);
         const Rect list = resultPlace(p);
         for (std::size_t i = 0; i < places.size(); ++i) {
             EXPECT_FALSE(places[i].box.intersects(list)) << p.caption << " input " << i;
+            EXPECT_EQ(places[i].label.y, places[i].box.y) << p.caption << " input " << i;
+            EXPECT_EQ(places[i].label.x + places[i].label.w, places[i].box.x) << p.caption << " input " << i;
             for (std::size_t j = i + 1; j < places.size(); ++j)
                 EXPECT_FALSE(places[i].box.intersects(places[j].box)) << p.caption << " inputs " << i << "," << j;
         }

@@ -1,25 +1,22 @@
-// Cone and cylinder tees (group 4 pages 17-19): descriptors and golden lines.
+// Cone and cylinder tees (group 4 pages 17-19): golden lines.
 // Expected lines come from a separate calculation of the formulas with every
 // stored value rounded to 4 bytes.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "catalogue.h"
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const Lines& inputs) { return PageRegistry::instance().run(4, item, 0, inputs); }
+const WindowPages run{ShapeGroup::CylinderConeBendBranch};
 
 Lines containing(const Lines& lines, std::string_view part)
 {
@@ -28,16 +25,6 @@ Lines containing(const Lines& lines, std::string_view part)
         if (l.find(part) != std::string::npos)
             out.push_back(l);
     return out;
-}
-
-// The number after the last "=" of the line that starts with `prefix`.
-double valueOf(const Lines& lines, std::string_view prefix)
-{
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0)
-            return std::stod(l.substr(l.rfind('=') + 1));
-    ADD_FAILURE() << "no line " << prefix;
-    return NAN;
 }
 
 const Lines kTee = {"200", "100", "150", "300"};             // D, d, H, H1
@@ -51,46 +38,6 @@ Lines with(Lines v, const std::string& n)
 }
 
 }  // namespace
-
-TEST(ConeCylinderTees, PagesOpenFromTheCatalogueWithTheirInputs)
-{
-    struct Expected {
-        int item;
-        ShapeId id;
-        const char* caption;
-        Lines labels;
-        std::vector<int> columns;
-    };
-    const Expected pages[] = {
-        {17, ShapeId::PerpendicularConeCylinderTee, "正交圆锥圆柱三通管",
-         {"直径D", "直径d", "高度H", "高度H1", "等分数n"}, {0, 0, 0, 0, 1}},
-        {18, ShapeId::EllipticConeBreechesTee, "裤形椭圆锥三通管",
-         {"直径D", "直径d", "角度β", "高度H", "等分数n"}, {0, 0, 0, 0, 1}},
-        {19, ShapeId::ConePerpendicularCylinderBranch, "圆锥正交圆柱支管",
-         {"直径D", "高度H", "高度H1", "直径d", "长度L", "等分数n"}, {0, 0, 0, 0, 1, 1}},
-    };
-    for (const Expected& e : pages) {
-        const PageDescriptor* p = PageRegistry::instance().find(4, e.item);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, e.id);
-        EXPECT_EQ(p->caption, e.caption);
-        EXPECT_EQ(p->caption, shapeAt(4, e.item)->tabCaption);
-        ASSERT_TRUE(p->implemented());
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        ASSERT_EQ(p->inputs.size(), e.labels.size());
-        for (std::size_t i = 0; i < e.labels.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, e.labels[i]) << e.item;
-            EXPECT_EQ(p->inputs[i].column, e.columns[i]) << e.item;
-            EXPECT_FALSE(p->inputs[i].whole) << e.item;
-            const bool prefilled = e.item == 19 && i == 5;
-            EXPECT_EQ(p->inputs[i].prefill, prefilled ? "12" : "") << e.item << " input " << i;
-        }
-        const std::string figure = "figures/g4_" + std::to_string(e.item) + ".svg";
-        EXPECT_EQ(p->figure, figure);
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / figure)) << figure;
-    }
-}
 
 // --- Cone through a cylinder -------------------------------------------------------
 

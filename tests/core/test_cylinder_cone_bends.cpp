@@ -4,83 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const Lines& texts)
-{
-    return PageRegistry::instance().run(4, item, 0, texts);
-}
-
-// The lines that start with a prefix, in order.
-Lines linesStarting(const Lines& lines, const std::string& prefix)
-{
-    Lines picked;
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0)
-            picked.push_back(l);
-    return picked;
-}
-
-// The value of the named line "prefix" + value.
-double valueOf(const Lines& lines, const std::string& prefix)
-{
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0)
-            return std::stod(l.substr(prefix.size()));
-    ADD_FAILURE() << "no line " << prefix;
-    return std::nan("");
-}
+const WindowPages run{ShapeGroup::CylinderConeBendBranch};
 
 }  // namespace
-
-TEST(CylinderConeBends, PagesOpenFromTheCatalogueWithTheirBoxes)
-{
-    struct Page {
-        ShapeId id;
-        const char* caption;
-        Lines labels;
-        std::vector<int> columns;
-    };
-    const std::vector<Page> pages = {
-        {ShapeId::ThreePieceParallelMouthCylinderBend, "三节平行口等径圆柱弯管",
-         {"直径D", "长度L1", "长度L2", "角度φ", "厚度t", "等分数n"}, {0, 0, 0, 0, 1, 1}},
-        {ShapeId::TwoPieceAnyAngleConeBend, "两节任意角圆锥弯管",
-         {"直径D", "直径d", "长度H1", "长度H2", "角度φ", "等分数n"}, {0, 0, 0, 0, 1, 1}},
-        {ShapeId::TwoPieceRightAngleCylinderConeBend, "两节直角圆柱圆锥弯管",
-         {"直径D", "直径d", "高度H", "长度L", "等分数n1", "等分数n2"}, {0, 0, 0, 0, 1, 1}},
-        {ShapeId::TwoPieceAnyAngleCylinderConeBend, "两节任意角圆柱圆锥弯管",
-         {"直径D", "直径d", "高度H", "长度L", "角度λ", "等分数n1", "等分数n2"}, {0, 0, 0, 0, 1, 1, 1}},
-        {ShapeId::TwoPieceAnyAngleConeCylinderBend, "两节任意角圆锥圆柱弯管",
-         {"直径D", "直径d", "高度H", "长度L", "角度λ", "等分数n1", "等分数n2"}, {0, 0, 0, 0, 1, 1, 1}},
-    };
-    for (std::size_t item = 0; item < pages.size(); ++item) {
-        const PageDescriptor* p = PageRegistry::instance().find(4, static_cast<int>(item));
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, pages[item].id);
-        EXPECT_EQ(p->caption, pages[item].caption);
-        ASSERT_EQ(p->inputs.size(), pages[item].labels.size()) << item;
-        for (std::size_t i = 0; i < p->inputs.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, pages[item].labels[i]) << item << " " << i;
-            EXPECT_EQ(p->inputs[i].column, pages[item].columns[i]) << item << " " << i;
-            EXPECT_FALSE(p->inputs[i].whole);
-            EXPECT_TRUE(p->inputs[i].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g4_" + std::to_string(item) + ".svg");
-        EXPECT_TRUE(std::filesystem::exists(std::string(TARNWICK_ASSETS_DIR) + "/" + p->figure)) << p->figure;
-    }
-}
 
 // --- Page 0: three-piece offset bend of equal cylinders -------------------
 

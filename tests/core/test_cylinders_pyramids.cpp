@@ -5,24 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::FlatCurvedIntersection};
 
 const std::vector<GoldenCase> kCases = {
     {"ordinary member, n = 16: s = 22.5, rows 0..2 up to 45 degrees; f(2) = R·(cos 45° − 0.707) is small, not 0", 10,
@@ -425,26 +419,11 @@ const std::vector<GoldenCase> kCases = {
       "所求的r2＝nan"}},
 };
 
-// The number after the line's "=" or full-width "＝".
-double valueOf(const std::string& line)
-{
-    const std::size_t ascii = line.rfind('=');
-    const std::size_t wide = line.rfind("＝");
-    std::size_t from = 0;
-    if (ascii != std::string::npos)
-        from = ascii + 1;
-    if (wide != std::string::npos && (ascii == std::string::npos || wide > ascii))
-        from = wide + std::string("＝").size();
-    return std::strtod(line.c_str() + from, nullptr);
-}
-
 }  // namespace
 
 TEST(CylindersMeetingPyramids, GoldenLines)
 {
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(reg.run(7, c.item, 0, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 TEST(CylindersMeetingPyramids, StoredStepMissesTheZeroRows)
@@ -581,43 +560,13 @@ TEST(CylindersMeetingPyramids, UnusedBoxesAndFullWidthDigits)
               reg.run(7, 10, 0, {"300", "500", "400", "45", "10", "16"}));
 }
 
-TEST(CylindersMeetingPyramids, PageDescriptors)
+// The cone page's five left rows stay clear of the calculate button and of
+// the list, one label beside each box.
+TEST(CylindersMeetingPyramids, ConePageRowsStayAboveButtonAndList)
 {
-    const PageRegistry& reg = PageRegistry::instance();
-    struct Expected {
-        std::vector<std::string> left, right;
-    };
-    const std::vector<Expected> pages = {
-        {{"上部直径D", "高度H", "下部宽度L", "棱锥角度β"}, {"材料厚度t", "多少等分n"}},
-        {{"柱管直径D", "宽度L", "高度H1", "高度H"}, {"下部宽度W", "多少等分n"}},
-        {{"下口宽W", "高度H1", "上部直径D", "高度H"}, {"上部宽度L", "多少等分n"}},
-        {{"下部宽度L", "高度H", "斜管高度H1", "交线高度H2"}, {"两件角度β", "上部直径D", "多少等分n"}},
-        {{"下部直径D", "上口直径d", "高度H1", "高度H2", "高度H3"}, {"长度W", "宽度L", "材料厚度t"}},
-    };
-    for (int i = 0; i < 5; ++i) {
-        const int item = 10 + i;
-        const PageDescriptor& p = *reg.find(7, item);
-        ASSERT_TRUE(p.implemented()) << item;
-        EXPECT_EQ(p.figure, "figures/g7_" + std::to_string(item) + ".svg");
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(TARNWICK_ASSETS_DIR) / p.figure)) << p.figure;
-        ASSERT_EQ(p.buttons.size(), 1u);
-        EXPECT_EQ(p.buttons[0].caption, "计算");
-        std::vector<std::string> left, right;
-        for (const InputField& in : p.inputs) {
-            EXPECT_FALSE(in.whole) << in.label;
-            EXPECT_TRUE(in.prefill.empty()) << in.label;
-            (in.column == 1 ? right : left).push_back(in.label);
-        }
-        EXPECT_EQ(left, pages[static_cast<std::size_t>(i)].left) << item;
-        EXPECT_EQ(right, pages[static_cast<std::size_t>(i)].right) << item;
-        // Screen order: the left column first, then the right.
-        for (std::size_t k = 0; k < p.inputs.size(); ++k)
-            EXPECT_EQ(p.inputs[k].column, k < left.size() ? 0 : 1) << item << " input " << k;
-    }
-    // The cone page's five left rows stay clear of the calculate button and
-    // of the list, one label beside each box.
-    const PageDescriptor& cone = *reg.find(7, 14);
+    const PageDescriptor& cone = *PageRegistry::instance().find(7, 14);
     const auto places = inputPlaces(cone);
+    ASSERT_EQ(places.size(), 8u);
     const Rect button = buttonPlace(cone, 0);
     const Rect list = resultPlace(cone);
     for (const InputPlace& pl : places) {

@@ -10,41 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const std::vector<std::string>& boxes)
-{
-    return PageRegistry::instance().run(7, item, 0, boxes);
-}
-
-// The value of the line that starts with `prefix`; fails the test when absent.
-double valueOf(const Lines& lines, const std::string& prefix)
-{
-    const auto it = std::find_if(lines.begin(), lines.end(),
-                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-    EXPECT_NE(it, lines.end()) << prefix;
-    return it == lines.end() ? NAN : std::stod(it->substr(prefix.size()));
-}
+const WindowPages run{ShapeGroup::FlatCurvedIntersection};
 
 bool hasLine(const Lines& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-struct Golden {
-    const char* what;
-    int item;
-    std::vector<std::string> boxes;
-    Lines lines;
-};
-
-const std::vector<Golden> kGolden = {
+const std::vector<GoldenCase> kGolden = {
     {"ordinary member, n = 8: f(2) and l(2) at 90° are zero rows, m(1) and m(2) are doubles", 0,
      {"200", "100", "90", "500", "8", "150", "120", "5"},
      {"所求的E=612.6106",
@@ -445,10 +425,11 @@ const std::vector<Golden> kGolden = {
       "所求的s=42.264973"}},
 };
 
+}  // namespace
+
 TEST(CylindersRectangular, GoldenLines)
 {
-    for (const Golden& g : kGolden)
-        EXPECT_EQ(run(g.item, g.boxes), g.lines) << g.what;
+    expectGolden(run, kGolden);
 }
 
 // The 90° and 270° tests meet the step held as a 4-byte real: with n1 = 28
@@ -504,38 +485,3 @@ TEST(CylindersRectangular, GeometryOfTheCuts)
         EXPECT_NEAR(valueOf(l, "所求的h(6)="), 100 * (std::sqrt(0.96) - std::sqrt(0.75)), 1e-4);
     }
 }
-
-TEST(CylindersRectangular, Descriptors)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    const std::vector<std::vector<std::string>> labels = {
-        {"上口直径D", "上口高H\r\n", "两管角度B", "下管长L\r\n", "多少等分n", "下口宽H1", "下部宽W\r\n", "材料厚t"},
-        {"下口直径D", "上口直径d", "高度H1 ", "高度H2", "高度H3", "上部多少等分n1", "下部多少等分n2"},
-        {"下口直径D", "上口宽L", "下口宽L1", "材料厚度t", "高度H"},
-        {"上口直径L", "上口宽W", "两管角度O", "高度H", "长度L1", "下口直径D", "下部宽L2", "材料厚t", "多少等分n"},
-        {"上口直径L1", "上口宽l2", "下部宽l3", "宽度W", "长度H", "两管角度θ", "下部直径D", "上部偏心距e", "多少等分n"},
-    };
-    const std::vector<int> leftRows = {5, 4, 3, 5, 5};
-    const WindowLayout& w = windowLayout(ShapeGroup::FlatCurvedIntersection);
-    for (int item = 0; item < 5; ++item) {
-        const PageDescriptor* p = reg.find(7, item);
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g7_" + std::to_string(item) + ".svg");
-        ASSERT_EQ(p->inputs.size(), labels[item].size());
-        const auto places = inputPlaces(*p);
-        for (std::size_t i = 0; i < p->inputs.size(); ++i) {
-            const InputField& in = p->inputs[i];
-            EXPECT_EQ(in.label, labels[item][i]) << item << " " << i;
-            EXPECT_EQ(in.column, static_cast<int>(i) < leftRows[item] ? 0 : 1) << item << " " << i;
-            EXPECT_FALSE(in.whole);
-            EXPECT_TRUE(in.prefill.empty());
-            EXPECT_FALSE(places[i].box.intersects(buttonPlace(*p, 0))) << item << " " << i;
-            EXPECT_FALSE(places[i].box.intersects(w.printButton)) << item << " " << i;
-            EXPECT_FALSE(places[i].label.intersects(places[i].box)) << item << " " << i;
-        }
-    }
-}
-
-}  // namespace

@@ -3,22 +3,17 @@
 // emulated for every stored value.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const Lines& inputs)
-{
-    return PageRegistry::instance().run(1, item, 0, inputs);
-}
+const WindowPages run{ShapeGroup::ElbowTee};
 
 // D = 200, t = 4, n = 12 on the right-angle two-piece elbow: W = 192,
 // f = 96·cos a below 90, 100·|cos a| above it.
@@ -46,13 +41,6 @@ const Lines kMultiPiece200 = {
     "所求长度为f(4)＝-13.39746",
     "所求长度为f(5)＝-23.20508",
     "所求长度为f(6)＝-26.79492",
-};
-
-struct GoldenCase {
-    const char* what;
-    int item;
-    Lines inputs;
-    Lines lines;
 };
 
 const std::vector<GoldenCase> kGolden = {
@@ -109,8 +97,7 @@ const std::vector<GoldenCase> kGolden = {
 
 TEST(Elbows, GoldenLines)
 {
-    for (const GoldenCase& c : kGolden)
-        EXPECT_EQ(run(c.item, c.inputs), c.lines) << c.what;
+    expectGolden(run, kGolden);
 }
 
 // With a whole n the quotient 360/n is taken in double and only the product
@@ -142,42 +129,5 @@ TEST(Elbows, DivisionPointsOnNinetyAndOneEighty)
         EXPECT_EQ(l[16], "所求长度为f(13)＝0");
         EXPECT_EQ(l[17], "所求长度为f(14)＝-3.2297723");
         EXPECT_EQ(l[29], "所求长度为f(26)＝-26.79492");
-    }
-}
-
-TEST(Elbows, DescriptorsFollowTheWindow)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    struct Expected {
-        ShapeId id;
-        std::vector<std::string> labels;
-        std::vector<int> columns;
-        std::vector<bool> whole;
-    };
-    const std::vector<Expected> pages = {
-        {ShapeId::TwoPieceRightAngleElbow, {"圆柱管外径", "材料厚度", "多少等分"}, {0, 0, 0}, {false, false, true}},
-        {ShapeId::TwoPieceAnyAngleElbow, {"圆柱管外径", "材料厚度", "两管轴线夹角", "多少等分"}, {0, 0, 0, 0},
-         {false, false, false, false}},
-        {ShapeId::MultiPieceRightAngleElbow, {"圆柱管外径", "材料厚度", "弯头节数", "多少等分", "弯头半径"},
-         {0, 0, 0, 0, 1}, {false, false, false, false, false}},
-        {ShapeId::MultiPieceAnyAngleElbow, {"圆柱管外径", "材料厚度", "弯头节数", "多少等分", "弯头半径", "弯头角度"},
-         {0, 0, 0, 0, 1, 1}, {false, false, false, false, false, true}},
-    };
-    for (std::size_t item = 0; item < pages.size(); ++item) {
-        const PageDescriptor* p = reg.find(1, static_cast<int>(item));
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, pages[item].id);
-        ASSERT_EQ(p->inputs.size(), pages[item].labels.size()) << item;
-        for (std::size_t i = 0; i < p->inputs.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, pages[item].labels[i]) << item << "," << i;
-            EXPECT_EQ(p->inputs[i].column, pages[item].columns[i]) << item << "," << i;
-            EXPECT_EQ(p->inputs[i].whole, pages[item].whole[i]) << item << "," << i;
-            EXPECT_TRUE(p->inputs[i].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        const std::string figure = "figures/g1_" + std::to_string(item) + ".svg";
-        EXPECT_EQ(p->figure, figure);
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / figure)) << figure;
     }
 }

@@ -4,37 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
+const WindowPages run{ShapeGroup::CylinderConeBendBranch};
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const std::vector<std::string>& boxes)
-{
-    return PageRegistry::instance().run(4, item, 0, boxes);
-}
-
-float valueOf(const std::string& line)
-{
-    return static_cast<float>(std::stod(line.substr(line.rfind('=') + 1)));
-}
-
-struct Golden {
-    const char* name;
-    int item;
-    std::vector<std::string> boxes;
-    Lines lines;
-};
-
-const std::vector<Golden> kGolden = {
+const std::vector<GoldenCase> kGolden = {
     // Breeches tee, n = 12: r1·cos u below 90, a 0 at 90, -r·cos u above.
     {"breeches_n12", 7, {"300", "", "", "", "6", "12"},
      {"所求的E=923.62823",
@@ -159,8 +141,7 @@ const std::vector<Golden> kGolden = {
 
 TEST(EqualDiameterTees, GoldenLines)
 {
-    for (const Golden& g : kGolden)
-        EXPECT_EQ(run(g.item, g.boxes), g.lines) << g.name;
+    expectGolden(run, kGolden);
 }
 
 // The step s = 360/n is held as a 4-byte real, so s·k can miss 90 by a few
@@ -206,16 +187,16 @@ TEST(EqualDiameterTees, BreechesFactorsFromTheMitre)
     const Lines lines = run(7, {"200", "", "", "", "0", "4"});
     ASSERT_EQ(lines.size(), 7u);
     const float expected = static_cast<float>(100 / std::sqrt(3.0));
-    EXPECT_EQ(valueOf(lines[2]), expected);  // r
-    EXPECT_EQ(valueOf(lines[3]), expected);  // r1
-    EXPECT_EQ(valueOf(lines[4]), expected);  // f(0)
+    EXPECT_EQ(storedValueOf(lines[2]), expected);  // r
+    EXPECT_EQ(storedValueOf(lines[3]), expected);  // r1
+    EXPECT_EQ(storedValueOf(lines[4]), expected);  // f(0)
     EXPECT_EQ(lines[5], "所求的f(1)=0");
-    EXPECT_EQ(valueOf(lines[6]), expected);  // f(2) = -r·cos 180°
+    EXPECT_EQ(storedValueOf(lines[6]), expected);  // f(2) = -r·cos 180°
 
     // A wall of t takes t off the radius of r only.
     const Lines walled = run(7, {"200", "", "", "", "10", "4"});
-    EXPECT_EQ(valueOf(walled[2]), static_cast<float>(90 / std::sqrt(3.0)));
-    EXPECT_EQ(valueOf(walled[3]), expected);
+    EXPECT_EQ(storedValueOf(walled[2]), static_cast<float>(90 / std::sqrt(3.0)));
+    EXPECT_EQ(storedValueOf(walled[3]), expected);
 }
 
 TEST(EqualDiameterTees, UnusedBoxesChangeNothing)
@@ -231,53 +212,4 @@ TEST(EqualDiameterTees, UnusedBoxesChangeNothing)
     };
     for (const Row& row : rows)
         EXPECT_EQ(run(row.item, row.plain), run(row.item, row.filled)) << row.item;
-}
-
-TEST(EqualDiameterTees, PagesOpenWithTheirInputsAndFigures)
-{
-    struct Row {
-        int item;
-        ShapeId id;
-        const char* caption;
-        std::vector<std::string> labels;
-        std::vector<int> columns;
-    };
-    const std::vector<Row> rows = {
-        {7, ShapeId::EqualDiameterBreechesTee, "等径裤形圆柱三通管",
-         {"直径D", "直径d", "长度L", "高度H1", "料厚t", "等分数n"}, {0, 0, 0, 0, 1, 1}},
-        {8, ShapeId::EqualDiameterObliqueInsertTee, "带斜插管的等径圆柱三通管",
-         {"直径D", "长度L", "半径R", "等分数n"}, {0, 0, 0, 0}},
-        {9, ShapeId::FourPieceRightAngleTwoWayTee, "四节等径直角双向圆柱三通管",
-         {"直径D", "半径R", "等分数n"}, {0, 0, 0}},
-        {10, ShapeId::EqualDiameterYGussetTee, "等径Y形补料圆柱三通管",
-         {"直径D", "高度H", "高度H1", "高度H2", "等分数n"}, {0, 0, 0, 0, 0}},
-        {11, ShapeId::EqualDiameterGussetTee, "等径补料圆柱三通管",
-         {"直径D", "高度H", "高度H1", "等分数n"}, {0, 0, 0, 1}},
-    };
-    for (const Row& row : rows) {
-        const PageDescriptor* p = PageRegistry::instance().find(4, row.item);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, row.id);
-        EXPECT_EQ(p->caption, row.caption);
-        ASSERT_EQ(p->inputs.size(), row.labels.size()) << row.caption;
-        for (std::size_t i = 0; i < row.labels.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, row.labels[i]) << row.caption;
-            EXPECT_EQ(p->inputs[i].column, row.columns[i]) << row.caption;
-            EXPECT_FALSE(p->inputs[i].whole) << row.caption;
-            EXPECT_TRUE(p->inputs[i].prefill.empty()) << row.caption;
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g4_" + std::to_string(row.item) + ".svg");
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(TARNWICK_ASSETS_DIR) + "/" + p->figure))
-            << p->figure;
-        // Every box clear of the list and of the calculate and print buttons.
-        const WindowLayout& w = windowLayout(ShapeGroup::CylinderConeBendBranch);
-        for (const InputPlace& pl : inputPlaces(*p)) {
-            EXPECT_FALSE(pl.box.intersects(resultPlace(*p))) << row.caption;
-            EXPECT_FALSE(pl.box.intersects(buttonPlace(*p, 0))) << row.caption;
-            EXPECT_FALSE(pl.label.intersects(buttonPlace(*p, 0))) << row.caption;
-            EXPECT_FALSE(pl.box.intersects(w.printButton)) << row.caption;
-        }
-    }
 }

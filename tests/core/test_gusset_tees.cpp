@@ -4,41 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const std::vector<std::string>& boxes)
-{
-    return PageRegistry::instance().run(4, item, 0, boxes);
-}
-
-double valueOf(const std::string& line)
-{
-    return std::stod(line.substr(line.rfind('=') + 1));
-}
-
-struct Golden {
-    const char* name;
-    int item;
-    std::vector<std::string> boxes;
-    Lines lines;
-};
+const WindowPages run{ShapeGroup::CylinderConeBendBranch};
 
 // n = 12 lists four points per quarter loop, the last at 90 a 0; n = 10 lists
 // u = 0, 36, 72 and no 0; n = 0 one point at a NaN angle, a 0, and none of the
 // trunc(n/4) loops; a zero leg divides by zero inside an arctangent (90° and
 // 0°); a0 = 0 gives 0/0 in every b line; a negative n only the named lines.
-const std::vector<Golden> kGolden = {
+const std::vector<GoldenCase> kGolden = {
     {"perp_n12", 12, {"219", "600", "350", "1000", "400", "12"},
      {"所求的E=688.0088",
       "所求的m=57.334064",
@@ -242,8 +224,7 @@ const std::vector<Golden> kGolden = {
 
 TEST(GussetTees, GoldenLines)
 {
-    for (const Golden& g : kGolden)
-        EXPECT_EQ(run(g.item, g.boxes), g.lines) << g.name;
+    expectGolden(run, kGolden);
 }
 
 // Equal legs make both joint angles 45° (to the 4-byte storage of atan 1)
@@ -325,45 +306,4 @@ TEST(GussetTees, UnusedBoxesChangeNothing)
               run(12, {"219", "600", "350", "1e39", "400", "12"}));
     EXPECT_EQ(run(13, {"219", "900", "600", "", "700", "300", "12"}),
               run(13, {"219", "900", "600", "abc", "700", "300", "12"}));
-}
-
-TEST(GussetTees, PagesOpenWithTheirInputsAndFigures)
-{
-    struct Row {
-        int item;
-        ShapeId id;
-        const char* caption;
-        std::vector<std::string> labels;
-        std::vector<int> columns;
-    };
-    const std::vector<Row> rows = {
-        {12, ShapeId::EqualDiameterPerpendicularGussetTee, "等径正交补料圆柱三通管",
-         {"直径D", "高度H", "高度H1", "长度L", "长度L1", "等分数n"}, {0, 0, 0, 0, 1, 1}},
-        {13, ShapeId::TShapedEqualDiameterGussetTee, "丁字形等径补料圆柱三通管",
-         {"直径D", "长度L", "长度L1", "高度H", "高度H1", "高度H2", "等分数n"}, {0, 0, 0, 0, 1, 1, 1}},
-        {14, ShapeId::PerpendicularSpindleGussetTee, "带补料正交等径圆柱三通管",
-         {"直径D", "高度H", "长度L", "高度H1", "长度L1", "等分数n"}, {0, 0, 0, 0, 1, 1}},
-    };
-    for (const Row& row : rows) {
-        const PageDescriptor* p = PageRegistry::instance().find(4, row.item);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, row.id);
-        EXPECT_EQ(p->caption, row.caption);
-        ASSERT_EQ(p->inputs.size(), row.labels.size()) << row.caption;
-        for (std::size_t i = 0; i < row.labels.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, row.labels[i]) << row.caption;
-            EXPECT_EQ(p->inputs[i].column, row.columns[i]) << row.caption;
-            EXPECT_FALSE(p->inputs[i].whole) << row.caption;
-            EXPECT_TRUE(p->inputs[i].prefill.empty()) << row.caption;
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g4_" + std::to_string(row.item) + ".svg");
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(TARNWICK_ASSETS_DIR) + "/" + p->figure))
-            << p->figure;
-        for (const InputPlace& pl : inputPlaces(*p)) {
-            EXPECT_FALSE(pl.box.intersects(resultPlace(*p))) << row.caption;
-            EXPECT_FALSE(pl.box.intersects(buttonPlace(*p, 0))) << row.caption;
-        }
-    }
 }

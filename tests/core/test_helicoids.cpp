@@ -3,22 +3,17 @@
 // 4-byte storage emulated at every stored result.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::NonDevelopableSurface};
 
 const std::vector<GoldenCase> kCases = {
     // Right helicoid between two cylinders: D1, D2, H.
@@ -268,9 +263,7 @@ const std::vector<GoldenCase> kCases = {
 
 TEST(HelicoidsHelicalPipes, GoldenLines)
 {
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(reg.run(10, c.item, 0, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 TEST(HelicoidsHelicalPipes, PlateHeightOfTheHelicalPipesIsNotUsed)
@@ -291,34 +284,20 @@ TEST(HelicoidsHelicalPipes, PlateHeightOfTheHelicalPipesIsNotUsed)
     }
 }
 
-TEST(HelicoidsHelicalPipes, PageDescriptors)
+// One column: labels at 8, boxes at 104, rows 32 apart from 48; the list lies
+// below the last row and clear of the calculate button.
+TEST(HelicoidsHelicalPipes, OneColumnOfRowsAboveTheList)
 {
     const PageRegistry& reg = PageRegistry::instance();
-    const std::vector<std::vector<std::string>> labels = {
-        {"直径D1", "直径D2", "高度H"},
-        {"直径D", "直径D1", "直径D2", "高度H", "n"},
-        {"直径D1", "直径D2", "高度H", "高度H1", "n"},
-        {"直径D1", "直径D2", "高度H", "高度H1", "n"},
-        {"直径D", "长度L1", "长度L2", "高度H", "高度H1", "n"},
-    };
     for (int item = 3; item <= 7; ++item) {
         const PageDescriptor& p = *reg.find(10, item);
-        const auto& want = labels[static_cast<std::size_t>(item - 3)];
-        ASSERT_EQ(p.inputs.size(), want.size()) << item;
         const auto places = inputPlaces(p);
-        for (std::size_t i = 0; i < p.inputs.size(); ++i) {
-            EXPECT_EQ(p.inputs[i].label, want[i]) << item << " " << i;
-            EXPECT_FALSE(p.inputs[i].whole) << item << " " << i;
-            // One column: labels at 8, boxes at 104, rows 32 apart from 48.
+        ASSERT_FALSE(places.empty()) << item;
+        for (std::size_t i = 0; i < places.size(); ++i) {
             EXPECT_EQ(places[i].label.x, 8) << item << " " << i;
             EXPECT_EQ(places[i].box.x, 104) << item << " " << i;
             EXPECT_EQ(places[i].box.y, 48 + 32 * static_cast<int>(i)) << item << " " << i;
         }
-        ASSERT_EQ(p.buttons.size(), 1u);
-        EXPECT_EQ(p.buttons[0].caption, "计算");
-        EXPECT_EQ(p.figure, "figures/g10_" + std::to_string(item) + ".svg");
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(TARNWICK_ASSETS_DIR) / p.figure)) << p.figure;
-        // The list lies below the last row and clear of the calculate button.
         const Rect list = resultPlace(p);
         const Rect button = buttonPlace(p, 0);
         EXPECT_GE(list.y, places.back().box.y + places.back().box.h) << item;

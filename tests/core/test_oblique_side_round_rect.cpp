@@ -7,22 +7,17 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::RoundToRectangle};
 
 const std::vector<GoldenCase> kCases = {
     // Round top over an inclined rectangular bottom (D, A, L, B | n, Hl, Hs).
@@ -161,19 +156,6 @@ const std::vector<GoldenCase> kCases = {
       "所求的h＝521.6837", "所求的a0=nan", "所求的as=801.7907", "所求的bs=774.6287"}},
 };
 
-double valueAfter(const std::string& line, const std::string& sign)
-{
-    return std::strtod(line.c_str() + line.find(sign) + sign.size(), nullptr);
-}
-
-const std::string* lineStarting(const std::vector<std::string>& lines, const std::string& prefix)
-{
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0)
-            return &l;
-    return nullptr;
-}
-
 struct Vec {
     double x, y, z;
 };
@@ -196,9 +178,7 @@ double tangencyError(Vec A, Vec B, Vec T, Vec tangent)
 
 TEST(ObliqueSideRoundToRectangle, GoldenLines)
 {
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(reg.run(8, c.item, 0, c.inputs), c.lines) << c.what;
+    expectGolden(run, kCases);
 }
 
 TEST(ObliqueSideRoundToRectangle, FlatTriangleOnSideABTouchesTheRoundMouth)
@@ -222,9 +202,9 @@ TEST(ObliqueSideRoundToRectangle, FlatTriangleOnSideABTouchesTheRoundMouth)
     };
     for (const Member& mb : members) {
         const auto lines = reg.run(8, mb.item, 0, mb.inputs);
-        const std::string* thetaLine = lineStarting(lines, "所求的θ＝");
-        ASSERT_NE(thetaLine, nullptr) << mb.item;
-        const double phi = valueAfter(*thetaLine, "＝") * toRad + 3.141592653589793 / 2;
+        const Lines theta = linesStarting(lines, "所求的θ＝");
+        ASSERT_FALSE(theta.empty()) << mb.item;
+        const double phi = valueOf(theta[0]) * toRad + 3.141592653589793 / 2;
         std::vector<double> v;
         for (const std::string& t : mb.inputs)
             v.push_back(std::strtod(t.c_str(), nullptr));
@@ -244,7 +224,7 @@ TEST(ObliqueSideRoundToRectangle, FlatTriangleOnSideABTouchesTheRoundMouth)
                                  {r * std::cos(t) * std::cos(b), r * std::sin(t), v[2] - r * std::cos(t) * std::sin(b)},
                                  {-std::sin(t) * std::cos(b), std::cos(t), std::sin(t) * std::sin(b)});
         };
-        EXPECT_LT(std::fabs(error(phi)), 1e-6) << mb.item << " " << *thetaLine;
+        EXPECT_LT(std::fabs(error(phi)), 1e-6) << mb.item << " " << theta[0];
         EXPECT_GT(std::fabs(error(phi + 0.01)), 1e-4) << mb.item;
     }
 }
@@ -284,34 +264,4 @@ TEST(ObliqueSideRoundToRectangle, FullWidthDigitsReadAsAscii)
     const PageRegistry& reg = PageRegistry::instance();
     EXPECT_EQ(reg.run(8, 8, 0, {"４００", "８００", "６００", "６０", "１２"}),
               reg.run(8, 8, 0, {"400", "800", "600", "60", "12"}));
-}
-
-TEST(ObliqueSideRoundToRectangle, PageDescriptors)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    struct Page {
-        std::vector<std::string> left, right;
-    };
-    const std::vector<Page> pages = {
-        {{"上口直径", "下口长", "上口中长", "下口宽"}, {"多少等分", "斜高长", "斜高短"}},
-        {{"上口直径", "上口中长", "下口宽"}, {"下口高", "上部高", "多少等分"}},
-        {{"上口直径D ", "上口宽W", "上部宽L ", "总宽L1"}, {"余宽L2", "上口中长H", "多少等分"}},
-        {{"上口直径D ", "下部宽L ", "中心高H", "角度β"}, {"多少等分"}},
-    };
-    for (int item = 5; item <= 8; ++item) {
-        const Page& want = pages[static_cast<std::size_t>(item - 5)];
-        const PageDescriptor& p = *reg.find(8, item);
-        ASSERT_EQ(p.inputs.size(), want.left.size() + want.right.size()) << item;
-        for (std::size_t i = 0; i < p.inputs.size(); ++i) {
-            const bool right = i >= want.left.size();
-            EXPECT_EQ(p.inputs[i].label, right ? want.right[i - want.left.size()] : want.left[i]) << item << "," << i;
-            EXPECT_EQ(p.inputs[i].column, right ? 1 : 0) << item << "," << i;
-            EXPECT_FALSE(p.inputs[i].whole);
-            EXPECT_TRUE(p.inputs[i].prefill.empty());
-        }
-        ASSERT_EQ(p.buttons.size(), 1u);
-        EXPECT_EQ(p.buttons[0].caption, "计算");
-        EXPECT_EQ(p.figure, "figures/g8_" + std::to_string(item) + ".svg");
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(TARNWICK_ASSETS_DIR) / p.figure)) << p.figure;
-    }
 }

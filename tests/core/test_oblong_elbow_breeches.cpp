@@ -7,22 +7,16 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "registry.h"
-#include "windows.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::RoundToRectangle};
 
 const std::vector<GoldenCase> kCases = {
     // Inclined rectangular top over an oblong side mouth (L, L1, L2, W | H, R, n).
@@ -441,11 +435,6 @@ const std::vector<GoldenCase> kCases = {
       "所求的a=250"}},
 };
 
-std::vector<std::string> run(int item, const std::vector<std::string>& inputs)
-{
-    return PageRegistry::instance().run(8, item, 0, inputs);
-}
-
 // The lines of `lines` that begin with `prefix` followed by a digit.
 std::vector<std::string> rowsOf(const std::vector<std::string>& lines, const std::string& prefix)
 {
@@ -455,29 +444,6 @@ std::vector<std::string> rowsOf(const std::vector<std::string>& lines, const std
             l[prefix.size()] <= '9')
             rows.push_back(l);
     return rows;
-}
-
-// The number after the line's "=" or "＝".
-double valueAfterSign(const std::string& line)
-{
-    const std::size_t ascii = line.rfind('=');
-    const std::size_t wide = line.rfind("＝");
-    if (ascii != std::string::npos && (wide == std::string::npos || ascii > wide))
-        return std::stod(line.substr(ascii + 1));
-    if (wide != std::string::npos)
-        return std::stod(line.substr(wide + std::string_view("＝").size()));
-    ADD_FAILURE() << "no value in " << line;
-    return NAN;
-}
-
-// The value of the line that starts with `prefix`.
-double valueOf(const std::vector<std::string>& lines, const std::string& prefix)
-{
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0)
-            return valueAfterSign(l);
-    ADD_FAILURE() << "no line " << prefix;
-    return NAN;
 }
 
 // Elbow members (D, W, L, L1, n, H2, β) with the split φ below and above
@@ -529,8 +495,7 @@ double cutArc(double r, double beta, double t0, double t1)
 
 TEST(OblongElbowBreeches, GoldenLines)
 {
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(run(c.item, c.inputs), c.lines) << c.what;
+    expectGolden(run, kCases);
 }
 
 // The step s = 360/n is a 4-byte real: with n = 28 point 7 falls a hair
@@ -584,48 +549,13 @@ TEST(OblongElbowBreeches, FarCornerRunsToTheEndOfTheHalfCircle)
     }
 }
 
-TEST(OblongElbowBreeches, Descriptors)
+// The elbow's rows, five of them on the left, end above the result list.
+TEST(OblongElbowBreeches, ElbowRowsEndAboveTheList)
 {
-    const PageRegistry& reg = PageRegistry::instance();
-    struct Expected {
-        int item;
-        std::vector<std::string> labels;
-        std::vector<int> columns;
-    };
-    const Expected pages[] = {
-        {9, {"上口长L ", "总长L1", "斜长L2", "下底宽W", "上底中长H", "上口半径R", "多少等分"}, {0, 0, 0, 0, 1, 1, 1}},
-        {10,
-         {"上口直径D ", "下口宽W", "下底宽L", "下底中心宽L1", "多少等分", "上部高H1", "下部高H2", "角度β"},
-         {0, 0, 0, 0, 0, 1, 1, 1}},
-        {11, {"上口直径D ", "下部宽L ", "中心高H", "两腿中心距", "多少等分"}, {0, 0, 0, 0, 1}},
-    };
-    for (const Expected& e : pages) {
-        const PageDescriptor* p = reg.find(8, e.item);
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->inputs.size(), e.labels.size()) << e.item;
-        for (std::size_t k = 0; k < e.labels.size(); ++k) {
-            EXPECT_EQ(p->inputs[k].label, e.labels[k]) << e.item << " input " << k;
-            EXPECT_EQ(p->inputs[k].column, e.columns[k]) << e.item << " input " << k;
-            EXPECT_FALSE(p->inputs[k].whole);
-            EXPECT_TRUE(p->inputs[k].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g8_" + std::to_string(e.item) + ".svg");
-    }
-
-    // The elbow's five left rows stay clear of the calculate and print
-    // buttons and end above the result list; each label sits on its box's row.
-    const PageDescriptor* elbow = reg.find(8, 10);
-    const WindowLayout& w = windowLayout(ShapeGroup::RoundToRectangle);
-    for (const InputPlace& pl : inputPlaces(*elbow)) {
-        EXPECT_FALSE(pl.box.intersects(buttonPlace(*elbow, 0)));
-        EXPECT_FALSE(pl.box.intersects(w.printButton));
-        EXPECT_FALSE(pl.label.intersects(buttonPlace(*elbow, 0)));
+    const PageDescriptor* elbow = PageRegistry::instance().find(8, 10);
+    ASSERT_NE(elbow, nullptr);
+    for (const InputPlace& pl : inputPlaces(*elbow))
         EXPECT_LE(pl.box.y + pl.box.h, resultPlace(*elbow).y);
-        EXPECT_EQ(pl.label.y, pl.box.y);
-        EXPECT_EQ(pl.label.x + pl.label.w, pl.box.x);
-    }
 }
 
 // The flat triangle on the near short side stands on the side W with its
@@ -668,7 +598,7 @@ TEST(OblongElbowBreeches, ElbowStepsFollowTheCut)
         std::vector<double> m1;
         for (std::size_t k = 0; k < steps.size(); ++k) {
             EXPECT_EQ(steps[k].rfind("所求的m1(" + std::to_string(k) + ")=", 0), 0u) << steps[k];
-            m1.push_back(valueAfterSign(steps[k]));
+            m1.push_back(valueOf(steps[k]));
         }
 
         const double r = e.D / 2;
@@ -687,7 +617,7 @@ TEST(OblongElbowBreeches, ElbowStepsFollowTheCut)
         double pieceI = 0;
         double pieceII = 0;
         for (std::size_t k = 0; k + 1 < fRows.size(); ++k) {
-            const double rise = valueAfterSign(fRows[k + 1]) - valueAfterSign(fRows[k]);
+            const double rise = valueOf(fRows[k + 1]) - valueOf(fRows[k]);
             pieceI += std::sqrt(m * m + rise * rise);
             pieceII += m1[k];
         }

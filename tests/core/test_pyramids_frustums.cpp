@@ -5,22 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::PlateMember};
 
 const std::vector<GoldenCase> kCases = {
     // Regular triangular pyramid: H, W, t.
@@ -174,18 +169,11 @@ const std::vector<GoldenCase> kCases = {
       "所求的b=100"}},
 };
 
-double valueOf(const std::string& line)
-{
-    return std::stod(line.substr(line.find('=') + 1));
-}
-
 }  // namespace
 
 TEST(PyramidsAndFrustums, GoldenLines)
 {
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(reg.run(2, c.item, 0, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 // The lengths the program derives from the plan views agree with the
@@ -224,36 +212,4 @@ TEST(PyramidsAndFrustums, FullWidthAndUntrimmedInput)
     EXPECT_EQ(reg.run(2, 4, 0, {"0", "0", "0", "7.5", "10"}),
               (std::vector<std::string>{"所求的a=" + numberText(Real(std::sqrt(std::pow(3.75, 2) + 100.0))),
                                         "所求的b=10"}));
-}
-
-TEST(PyramidsAndFrustums, PageDescriptors)
-{
-    struct Expected {
-        int item;
-        std::vector<std::pair<std::string, int>> inputs;  // label, column
-    };
-    const std::vector<Expected> expected = {
-        {0, {{"锥高H\r\n", 0}, {"底边长W", 0}, {"板厚t\r\n", 0}}},
-        {1, {{"锥高H\r\n", 0}, {"底边长W", 0}, {"板厚t\r\n", 0}}},
-        {2, {{"锥高H\r\n", 0}, {"底边长W", 0}}},
-        {3, {{"上口边长W", 0}, {"下口边长L", 0}, {"锥高H\r\n", 0}, {"板厚t\r\n", 0}}},
-        {4, {{"上口边长L1", 0}, {"上口边长W1", 0}, {"下口边长L2", 0}, {"下口边长W2", 0}, {"高度H", 1}}},
-    };
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const Expected& e : expected) {
-        const PageDescriptor* p = reg.find(2, e.item);
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->inputs.size(), e.inputs.size()) << e.item;
-        for (std::size_t i = 0; i < e.inputs.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, e.inputs[i].first) << e.item << " input " << i;
-            EXPECT_EQ(p->inputs[i].column, e.inputs[i].second) << e.item << " input " << i;
-            EXPECT_FALSE(p->inputs[i].whole);
-            EXPECT_TRUE(p->inputs[i].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        const std::string figure = "figures/g2_" + std::to_string(e.item) + ".svg";
-        EXPECT_EQ(p->figure, figure);
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / figure)) << figure;
-    }
 }

@@ -1,34 +1,22 @@
-// Rectangular bends and funnels (group 3, pages 0-4): descriptors, golden
-// lines and the geometry behind the derived lengths. Expected lines were
-// worked out separately from the formulas, with 4-byte storage emulated at
-// every stored value.
+// Rectangular bends and funnels (group 3, pages 0-4): golden lines and the
+// geometry behind the derived lengths. Expected lines were worked out
+// separately from the formulas, with 4-byte storage emulated at every stored
+// value.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const Lines& inputs) { return PageRegistry::instance().run(3, item, 0, inputs); }
-
-// The value after the last "=" of a line.
-double valueOf(const std::string& line) { return std::stod(line.substr(line.rfind('=') + 1)); }
-
-struct GoldenCase {
-    const char* what;
-    int item;
-    Lines inputs;
-    Lines lines;
-};
+const WindowPages run{ShapeGroup::PlateBendBranch};
 
 const std::vector<GoldenCase> kCases = {
     // Page 0: two-piece right-angle rectangular bend (L, W, H, t).
@@ -91,50 +79,7 @@ const std::vector<GoldenCase> kCases = {
 
 TEST(RectangularBendsAndFunnels, GoldenLines)
 {
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(run(c.item, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
-}
-
-TEST(RectangularBendsAndFunnels, PagesCarryTheirBoxesButtonAndFigure)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    struct Expect {
-        ShapeId id;
-        const char* caption;
-        std::vector<std::pair<std::string, int>> inputs;  // label, column
-    };
-    const std::vector<Expect> pages = {
-        {ShapeId::TwoPieceRightAngleRectangularBend, "两节直角矩形弯管",
-         {{"上口边长L", 0}, {"宽度W", 0}, {"高度H\r\n", 0}, {"板厚t\r\n", 0}}},
-        {ShapeId::SquareFunnel, "方漏斗",
-         {{"下口边长L1", 0}, {"上口边长L2", 0}, {"宽度W", 0}, {"宽度W1", 0}, {"宽度W2", 0},
-          {"宽度W3", 1}, {"宽度W4", 1}, {"高度H1", 1}, {"高度H2", 1}, {"高度H3", 1}}},
-        {ShapeId::TwoPieceRightAngleSquareBend, "两节直角方弯管",
-         {{"边长L", 0}, {"高度H\r\n", 0}, {"板厚t\r\n", 0}}},
-        {ShapeId::TwoPieceRectangularObliqueFunnel, "两节矩形口斜漏斗",
-         {{"上口边长L1", 0}, {"边长L2", 0}, {"宽度W1", 0}, {"宽度W2", 0}, {"高度H1", 0},
-          {"高度H2", 1}, {"长度A", 1}, {"长度B", 1}}},
-        {ShapeId::TwoPieceAnyAngleSquareBend, "两节方形任意角弯管",
-         {{"上口边长L1", 0}, {"下口边长L2", 0}, {"边长L3", 0}, {"宽度W", 0}, {"高度H1", 0},
-          {"高度H2", 1}, {"角度α", 1}}},
-    };
-    for (std::size_t item = 0; item < pages.size(); ++item) {
-        const PageDescriptor* p = reg.find(3, static_cast<int>(item));
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, pages[item].id);
-        EXPECT_EQ(p->caption, pages[item].caption);
-        ASSERT_EQ(p->inputs.size(), pages[item].inputs.size()) << p->caption;
-        for (std::size_t i = 0; i < p->inputs.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, pages[item].inputs[i].first) << p->caption << " input " << i;
-            EXPECT_EQ(p->inputs[i].column, pages[item].inputs[i].second) << p->caption << " input " << i;
-            EXPECT_FALSE(p->inputs[i].whole);
-            EXPECT_TRUE(p->inputs[i].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g3_" + std::to_string(item) + ".svg");
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / p->figure)) << p->figure;
-    }
+    expectGolden(run, kCases);
 }
 
 TEST(RectangularBendsAndFunnels, NeckHeightOfTheFunnelChangesNoLine)
@@ -188,12 +133,4 @@ TEST(RectangularBendsAndFunnels, StraightBendIsSymmetric)
     EXPECT_NEAR(valueOf(lines[8]), valueOf(lines[10]), 1e-3);   // f1, f2
     // a1 spans (L3 - L1)/2 across, (W - L1)/2 in depth and H2 in height.
     EXPECT_NEAR(valueOf(lines[0]), std::sqrt(30.0 * 30.0 + 65.0 * 65.0 + 550.0 * 550.0), 1e-3);
-}
-
-TEST(RectangularBendsAndFunnels, PressingTwiceListsTheSameLinesOnce)
-{
-    const Lines in = {"400", "500", "300", "600", "800", "700", "120"};
-    const Lines first = run(4, in);
-    EXPECT_EQ(run(4, in), first);
-    EXPECT_EQ(first.size(), 11u);
 }

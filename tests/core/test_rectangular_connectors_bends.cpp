@@ -1,38 +1,26 @@
 // Three- and four-piece rectangular connectors and bends (group 3, pages
-// 5-9): descriptors, golden lines and the geometry behind the derived
-// lengths. Expected lines were worked out separately from the formulas, with
-// 4-byte storage emulated at every stored value.
+// 5-9): golden lines and the geometry behind the derived lengths. Expected
+// lines were worked out separately from the formulas, with 4-byte storage
+// emulated at every stored value.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const Lines& inputs) { return PageRegistry::instance().run(3, item, 0, inputs); }
-
-// The value after the last "=" of a line.
-double valueOf(const std::string& line) { return std::stod(line.substr(line.rfind('=') + 1)); }
+const WindowPages run{ShapeGroup::PlateBendBranch};
 
 // The text before the value, e.g. "所求的a1=".
 std::string prefixOf(const std::string& line) { return line.substr(0, line.rfind('=') + 1); }
-
-struct GoldenCase {
-    const char* what;
-    int item;
-    Lines inputs;
-    Lines lines;
-};
 
 // Inputs in screen order:
 //  5: L1, L2, W, t, H1 | H2, H4, H5, H6
@@ -121,52 +109,7 @@ const Lines kOrdinary8 = {"500", "400", "300", "200", "300", "100", "150", "250"
 
 TEST(ThreeFourPieceRectangularConnectors, GoldenLines)
 {
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(run(c.item, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
-}
-
-TEST(ThreeFourPieceRectangularConnectors, PagesCarryTheirBoxesButtonAndFigure)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    struct Expect {
-        ShapeId id;
-        const char* caption;
-        std::vector<std::pair<std::string, int>> inputs;  // label, column
-    };
-    const std::vector<Expect> pages = {
-        {ShapeId::ThreePieceRectangularConnector, "三节矩形连接管",
-         {{"边长L1", 0}, {"边长L2", 0}, {"宽度W", 0}, {"板厚t", 0}, {"高度H1", 0},
-          {"高度H2", 1}, {"高度H4", 1}, {"高度H5", 1}, {"高度H6", 1}}},
-        {ShapeId::ThreePieceReorientingRectangularBend, "三节直角换向矩形弯管",
-         {{"边长L1", 0}, {"边长L2", 0}, {"边长L3", 0}, {"边长L4", 0}, {"宽度W1", 0},
-          {"宽度W2", 1}, {"高度H1", 1}, {"高度H2", 1}, {"高度H3", 1}, {"高度H4", 1}}},
-        {ShapeId::ThreePieceRightAngleRectangularConnector, "三节直角矩形口连接管",
-         {{"上口边长L1", 0}, {"边长L2", 0}, {"边长L3", 0}, {"边长L4", 0}, {"宽度W1", 0}, {"宽度W2", 0},
-          {"宽度W3", 1}, {"高度H1", 1}, {"高度H2", 1}, {"高度H3", 1}, {"高度H4", 1}}},
-        {ShapeId::ThreePieceStaggeredRectangularConnector, "三节错位矩形口连接管",
-         {{"长度L1", 0}, {"长度L2", 0}, {"长度L3", 0}, {"长度L4", 0}, {"宽度W1", 0}, {"宽度W2", 0},
-          {"高度H1", 1}, {"高度H2", 1}, {"高度H3", 1}, {"高度H4", 1}}},
-        {ShapeId::FourPieceTaperedRightAngleBend, "四节渐变直角弯管",
-         {{"长度L", 0}, {"高度H\r\n", 0}, {"半径R", 0}, {"板厚t\r\n", 0}}},
-    };
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        const int item = static_cast<int>(i) + 5;
-        const PageDescriptor* p = reg.find(3, item);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, pages[i].id);
-        EXPECT_EQ(p->caption, pages[i].caption);
-        ASSERT_EQ(p->inputs.size(), pages[i].inputs.size()) << p->caption;
-        for (std::size_t k = 0; k < p->inputs.size(); ++k) {
-            EXPECT_EQ(p->inputs[k].label, pages[i].inputs[k].first) << p->caption << " input " << k;
-            EXPECT_EQ(p->inputs[k].column, pages[i].inputs[k].second) << p->caption << " input " << k;
-            EXPECT_FALSE(p->inputs[k].whole);
-            EXPECT_TRUE(p->inputs[k].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g3_" + std::to_string(item) + ".svg");
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / p->figure)) << p->figure;
-    }
+    expectGolden(run, kCases);
 }
 
 TEST(ThreeFourPieceRectangularConnectors, SixthLeftRowSitsClearOfButtonAndList)
@@ -365,23 +308,8 @@ TEST(ThreeFourPieceRectangularConnectors, TaperedBendShowsLengthBAndAngleInDegre
     EXPECT_EQ(valueOf(l[7]), (static_cast<double>(alpha) * 180) / PI);
     EXPECT_NEAR(valueOf(l[7]), 85.5541, 1e-3);
     // h1..h3 double the stored b1..b3 exactly (each text reads back to its float).
-    auto stored = [](const std::string& line) { return std::stof(line.substr(line.rfind('=') + 1)); };
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(stored(l[29 + i]), stored(l[3 + i]) * 2) << l[29 + i];
-}
-
-TEST(ThreeFourPieceRectangularConnectors, PressingTwiceListsTheSameLinesOnce)
-{
-    for (int item = 5; item <= 9; ++item) {
-        const Lines in(11, "321.5");
-        const Lines first = run(item, in);
-        EXPECT_EQ(run(item, in), first) << "page " << item;
-    }
-    EXPECT_EQ(run(5, kOrdinary5).size(), 4u);
-    EXPECT_EQ(run(6, Lines(10, "100")).size(), 11u);
-    EXPECT_EQ(run(7, kOrdinary7).size(), 23u);
-    EXPECT_EQ(run(8, kOrdinary8).size(), 8u);
-    EXPECT_EQ(run(9, {"600", "400", "800", "5"}).size(), 32u);
+        EXPECT_EQ(storedValueOf(l[29 + i]), storedValueOf(l[3 + i]) * 2) << l[29 + i];
 }
 
 TEST(ThreeFourPieceRectangularConnectors, EmptyBoxesGiveEveryLine)

@@ -1,34 +1,22 @@
-// Rectangular multi-way pipes (group 3, pages 10-14): descriptors, golden
-// lines and the geometry behind the derived lengths. Expected lines were
-// worked out separately from the formulas, with 4-byte storage emulated at
-// every stored value.
+// Rectangular multi-way pipes (group 3, pages 10-14): golden lines and the
+// geometry behind the derived lengths. Expected lines were worked out
+// separately from the formulas, with 4-byte storage emulated at every stored
+// value.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const Lines& inputs) { return PageRegistry::instance().run(3, item, 0, inputs); }
-
-// The value after the last "=" of a line.
-double valueOf(const std::string& line) { return std::stod(line.substr(line.rfind('=') + 1)); }
-
-struct GoldenCase {
-    const char* what;
-    int item;
-    Lines inputs;
-    Lines lines;
-};
+const WindowPages run{ShapeGroup::PlateBendBranch};
 
 const std::vector<GoldenCase> kCases = {
     // Page 10: three-piece reorienting bend (L1, L2, L3, L4, H1, H2 | H3, H4, T).
@@ -131,50 +119,7 @@ const std::vector<GoldenCase> kCases = {
 
 TEST(RectangularMultiWayPipes, GoldenLines)
 {
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(run(c.item, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
-}
-
-TEST(RectangularMultiWayPipes, PagesCarryTheirBoxesButtonAndFigure)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    struct Expect {
-        ShapeId id;
-        const char* caption;
-        std::vector<std::pair<std::string, int>> inputs;  // label, column
-    };
-    const std::vector<std::pair<std::string, int>> breeches = {
-        {"上口边长L1", 0}, {"下口边长L2", 0}, {"两件距L3", 0}, {"高度H1", 0}, {"高度H2", 0}, {"板厚T", 1}};
-    const std::vector<Expect> pages = {
-        {ShapeId::ThreePieceReorientingBendWithThickness, "直角换向三节矩形弯管",
-         {{"上口边长L1", 0}, {"下口边长L2", 0}, {"下口边长L3", 0}, {"下口边长L4", 0}, {"高度H1", 0},
-          {"高度H2", 0}, {"高度H3", 1}, {"高度H4", 1}, {"板厚T", 1}}},
-        {ShapeId::SquareBreechesTee, "方口裤形三通管", breeches},
-        {ShapeId::RectangularBreechesTee, "矩形口裤形三通管", breeches},
-        {ShapeId::SquareRightAngleTee, "方口直角三通管",
-         {{"上口边长L", 0}, {"下口边长L1", 0}, {"中线长L2", 0}, {"高度H", 0}}},
-        {ShapeId::RectangularForkedTee, "矩形口叉形三通管",
-         {{"上口边长L1", 0}, {"下口边长L2", 0}, {"斜长L3", 0}, {"斜长L4", 0}, {"高度H1", 0}, {"高度H2", 0},
-          {"高度H3", 1}, {"高度H4", 1}, {"板厚T", 1}, {"两件角度α", 1}, {"两件角度β", 1}}},
-    };
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        const int item = static_cast<int>(10 + k);
-        const PageDescriptor* p = reg.find(3, item);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, pages[k].id);
-        EXPECT_EQ(p->caption, pages[k].caption);
-        ASSERT_EQ(p->inputs.size(), pages[k].inputs.size()) << p->caption;
-        for (std::size_t i = 0; i < p->inputs.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, pages[k].inputs[i].first) << p->caption << " input " << i;
-            EXPECT_EQ(p->inputs[i].column, pages[k].inputs[i].second) << p->caption << " input " << i;
-            EXPECT_FALSE(p->inputs[i].whole);
-            EXPECT_TRUE(p->inputs[i].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g3_" + std::to_string(item) + ".svg");
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / p->figure)) << p->figure;
-    }
+    expectGolden(run, kCases);
 }
 
 TEST(RectangularMultiWayPipes, JointLinesOfTheReorientingBendBetweenTheInsideFaces)
@@ -288,12 +233,4 @@ TEST(RectangularMultiWayPipes, ForkedTeeHeightsH3AndH4ChangeNoLine)
         v[7] = h;
         EXPECT_EQ(run(14, v), base) << "H3 = H4 = " << h;
     }
-}
-
-TEST(RectangularMultiWayPipes, PressingTwiceListsTheSameLinesOnce)
-{
-    const Lines in = {"400", "300", "500", "1000", "1200", "400", "200", "300", "10"};
-    const Lines first = run(10, in);
-    EXPECT_EQ(first.size(), 12u);
-    EXPECT_EQ(run(10, in), first);
 }

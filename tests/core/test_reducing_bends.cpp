@@ -4,40 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const Lines& texts)
-{
-    return PageRegistry::instance().run(4, item, 0, texts);
-}
-
-Lines linesStarting(const Lines& lines, const std::string& prefix)
-{
-    Lines picked;
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0)
-            picked.push_back(l);
-    return picked;
-}
-
-double valueOf(const Lines& lines, const std::string& prefix)
-{
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0)
-            return std::stod(l.substr(prefix.size()));
-    ADD_FAILURE() << "no line " << prefix;
-    return std::nan("");
-}
+const WindowPages run{ShapeGroup::CylinderConeBendBranch};
 
 // Screen order of page 6: D, d, H1, H2, n3 | H3, L, n1, n2.
 Lines rightAngleTexts(const char* D, const char* d, const char* H1, const char* H2, const char* H3,
@@ -48,40 +25,13 @@ Lines rightAngleTexts(const char* D, const char* d, const char* H1, const char* 
 
 }  // namespace
 
-TEST(ReducingBends, PagesOpenFromTheCatalogueWithTheirBoxes)
+// Five rows in the left column: every box stays above the calculate
+// button's row and clear of it.
+TEST(ReducingBends, LeftRowsStayAboveTheCalculateButton)
 {
-    struct Page {
-        ShapeId id;
-        const char* caption;
-        Lines labels;
-        std::vector<int> columns;
-    };
-    const std::vector<Page> pages = {
-        {ShapeId::ThreePieceParallelMouthReducingBend, "三节平行口异径圆柱圆锥弯管",
-         {"直径D", "直径d", "高度H1", "高度H2", "高度H3", "长度L", "等分数n1", "等分数n2", "等分数n3"},
-         {0, 0, 0, 0, 0, 1, 1, 1, 1}},
-        {ShapeId::ThreePieceRightAngleReducingBend, "三节直角异径圆柱圆锥弯管",
-         {"直径D", "直径d", "高度H1", "高度H2", "等分数n3", "高度H3", "长度L", "等分数n1", "等分数n2"},
-         {0, 0, 0, 0, 0, 1, 1, 1, 1}},
-    };
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        const int item = static_cast<int>(i) + 5;
+    for (int item : {5, 6}) {
         const PageDescriptor* p = PageRegistry::instance().find(4, item);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, pages[i].id);
-        EXPECT_EQ(p->caption, pages[i].caption);
-        ASSERT_EQ(p->inputs.size(), pages[i].labels.size());
-        for (std::size_t b = 0; b < p->inputs.size(); ++b) {
-            EXPECT_EQ(p->inputs[b].label, pages[i].labels[b]) << item << " " << b;
-            EXPECT_EQ(p->inputs[b].column, pages[i].columns[b]) << item << " " << b;
-            EXPECT_FALSE(p->inputs[b].whole);
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g4_" + std::to_string(item) + ".svg");
-        EXPECT_TRUE(std::filesystem::exists(std::string(TARNWICK_ASSETS_DIR) + "/" + p->figure)) << p->figure;
-        // Five rows in the left column: every box stays above the calculate
-        // button's row and clear of it.
         const Rect button = buttonPlace(*p, 0);
         for (const InputPlace& pl : inputPlaces(*p))
             EXPECT_LE(pl.box.y + pl.box.h, button.y) << item;
@@ -351,7 +301,7 @@ TEST(ReducingBends, RightAngleBendLevelPipeOrdinatesFollowTheSecondJoint)
         const Lines g = linesStarting(lines, "所求的g(");
         ASSERT_EQ(g.size(), 7u) << where;
         for (std::size_t k = 0; k < g.size(); ++k) {
-            const double value = std::stod(g[k].substr(g[k].find(")=") + 2));
+            const double value = valueOf(g[k]);
             EXPECT_NEAR(value, r * std::cos(k * 15 * 3.141592653589793 / 180) * tilt, 1e-4) << where << " g(" << k << ")";
         }
     }

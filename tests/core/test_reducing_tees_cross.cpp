@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "numeric.h"
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
@@ -21,10 +21,7 @@ constexpr int CROSS = 16;
 constexpr int GENERAL = 0;      // "普通型计算"
 constexpr int RIGHT_ANGLE = 1;  // "角度θ=90度角计算"
 
-std::vector<std::string> run(int item, int button, const std::vector<std::string>& texts)
-{
-    return PageRegistry::instance().run(GROUP, item, button, texts);
-}
+const WindowPages run{ShapeGroup::CylinderConeBendBranch};
 
 // Tee boxes: D, L, d, H | θ, e, L1, n.   Cross boxes: D, d, L, L1 | H, H1, e, n.
 // Tee, "普通型计算": D 20, d 10, θ 60°, e 2, n 12; α and b end in ")=0" at u = 270°.
@@ -97,24 +94,6 @@ const std::vector<std::string> kCrossInsideOutline = {
     "所求的b(1)=1.4142135", "所求的be=0",
 };
 
-// The number after the last "=" of the line that starts with `prefix`.
-double valueOf(const std::vector<std::string>& lines, const std::string& prefix)
-{
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0)
-            return std::stod(l.substr(l.rfind('=') + 1));
-    ADD_FAILURE() << "no line " << prefix;
-    return std::nan("");
-}
-
-int countStartingWith(const std::vector<std::string>& lines, const std::string& prefix)
-{
-    int c = 0;
-    for (const std::string& l : lines)
-        c += l.rfind(prefix, 0) == 0 ? 1 : 0;
-    return c;
-}
-
 std::vector<std::string> fixedZeroLines(const std::vector<std::string>& lines)
 {
     std::vector<std::string> z;
@@ -128,24 +107,25 @@ std::vector<std::string> fixedZeroLines(const std::vector<std::string>& lines)
 
 TEST(ReducingTeesAndCross, GoldenLines)
 {
-    struct Case {
-        const char* what;
-        int item, button;
-        std::vector<std::string> texts;
-        const std::vector<std::string>& expected;
-    };
-    const Case cases[] = {
-        {"tee, general", TEE, GENERAL, {"20", "100", "10", "50", "60", "2", "80", "12"}, kTeeOrdinary},
-        {"tee, right angle, centred", TEE, RIGHT_ANGLE, {"20", "100", "10", "50", "60", "0", "80", "12"},
-         kTeeRightAngleCentred},
-        {"tee, general, n = 0", TEE, GENERAL, {"20", "100", "10", "50", "60", "2", "80", "0"}, kTeeNoDivisionsGeneral},
-        {"tee, right angle, n = 0", TEE, RIGHT_ANGLE, {"20", "100", "10", "50", "60", "2", "80", "0"},
-         kTeeNoDivisionsRightAngle},
-        {"cross, axis on the side line", CROSS, 0, {"10", "4", "1", "1", "1", "1", "5", "16"}, kCrossAxisOnSide},
-        {"cross, inside the outline", CROSS, 0, {"10", "4", "1", "1", "1", "1", "0", "8"}, kCrossInsideOutline},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(run(c.item, c.button, c.texts), c.expected) << c.what;
+    expectGolden(run,
+                 {
+                     {"tee, general", TEE, {"20", "100", "10", "50", "60", "2", "80", "12"}, kTeeOrdinary},
+                     {"tee, general, n = 0", TEE, {"20", "100", "10", "50", "60", "2", "80", "0"},
+                      kTeeNoDivisionsGeneral},
+                     {"cross, axis on the side line", CROSS, {"10", "4", "1", "1", "1", "1", "5", "16"},
+                      kCrossAxisOnSide},
+                     {"cross, inside the outline", CROSS, {"10", "4", "1", "1", "1", "1", "0", "8"},
+                      kCrossInsideOutline},
+                 },
+                 GENERAL);
+    expectGolden(run,
+                 {
+                     {"tee, right angle, centred", TEE, {"20", "100", "10", "50", "60", "0", "80", "12"},
+                      kTeeRightAngleCentred},
+                     {"tee, right angle, n = 0", TEE, {"20", "100", "10", "50", "60", "2", "80", "0"},
+                      kTeeNoDivisionsRightAngle},
+                 },
+                 RIGHT_ANGLE);
 }
 
 // The hole's angles and heights follow from the end view alone: with the
@@ -154,7 +134,7 @@ TEST(ReducingTeesAndCross, GoldenLines)
 // the right-angled branch is the height √(R² − x²) of the main pipe.
 TEST(ReducingTeesAndCross, TeeHoleFollowsTheEndView)
 {
-    const auto lines = run(TEE, RIGHT_ANGLE, {"20", "", "10", "", "90", "0", "", "12"});
+    const auto lines = run(TEE, {"20", "", "10", "", "90", "0", "", "12"}, RIGHT_ANGLE);
     EXPECT_NEAR(valueOf(lines, "所求的a0="), 30, 1e-5);
     EXPECT_NEAR(valueOf(lines, "所求的α(3)="), 60, 1e-5);      // u = 90°, far edge
     EXPECT_NEAR(valueOf(lines, "所求的α(6)="), 30, 1e-5);      // u = 180°, below the axis
@@ -164,7 +144,7 @@ TEST(ReducingTeesAndCross, TeeHoleFollowsTheEndView)
     EXPECT_NEAR(valueOf(lines, "所求的f(3)="), std::sqrt(75.0), 1e-5);
 
     // Offset branch: the hole's near edge is at x = e − r, so a0 = arcsin((r − e)/R).
-    const auto offset = run(TEE, GENERAL, {"20", "", "10", "", "60", "2", "", "12"});
+    const auto offset = run(TEE, {"20", "", "10", "", "60", "2", "", "12"}, GENERAL);
     EXPECT_NEAR(valueOf(offset, "所求的a0="), std::asin(0.3) * 180 / std::acos(-1.0), 1e-5);
     // Far edge u = 90°: x = r + e = 7, so α = arcsin(0.7) + a0.
     EXPECT_NEAR(valueOf(offset, "所求的α(3)="), (std::asin(0.7) + std::asin(0.3)) * 180 / std::acos(-1.0), 1e-5);
@@ -175,7 +155,7 @@ TEST(ReducingTeesAndCross, TeeHoleFollowsTheEndView)
 // plane, 53.13° above the side generator.
 TEST(ReducingTeesAndCross, CrossOrdinatesFollowTheEndView)
 {
-    const auto lines = run(CROSS, 0, {"10", "4", "", "", "", "", "5", "16"});
+    const auto lines = run(CROSS, {"10", "4", "", "", "", "", "5", "16"});
     EXPECT_EQ(valueOf(lines, "所求的f(0)="), 4);
     EXPECT_NEAR(valueOf(lines, "所求的φ(0)="), std::atan2(4.0, 3.0) * 180 / std::acos(-1.0), 1e-5);
     EXPECT_NEAR(valueOf(lines, "所求的a(0)="), 5 * std::atan2(4.0, 3.0), 1e-5);
@@ -211,15 +191,15 @@ TEST(ReducingTeesAndCross, TeePointCountsAndFixedZeros)
         {RIGHT_ANGLE, "-1", 0, {}},
     };
     for (const Case& c : cases) {
-        const auto lines = run(TEE, c.button, {"20", "100", "10", "50", "60", "2", "80", c.n});
+        const auto lines = run(TEE, {"20", "100", "10", "50", "60", "2", "80", c.n}, c.button);
         const std::string what = std::string("n = ") + c.n + " button " + std::to_string(c.button);
         EXPECT_EQ(lines.size(), static_cast<std::size_t>(7 + 4 * c.perLoop)) << what;
         for (const char* p : {"所求的α(", "所求的a(", "所求的b(", "所求的f("})
-            EXPECT_EQ(countStartingWith(lines, p), c.perLoop) << what << " " << p;
+            EXPECT_EQ(linesStarting(lines, p).size(), static_cast<std::size_t>(c.perLoop)) << what << " " << p;
         EXPECT_EQ(fixedZeroLines(lines), c.zeros) << what;
     }
     // n = 28: u = s·21 = 269.9999914…, so α(21) and b(21) show their values.
-    const auto n28 = run(TEE, GENERAL, {"20", "100", "10", "50", "60", "2", "80", "28"});
+    const auto n28 = run(TEE, {"20", "100", "10", "50", "60", "2", "80", "28"}, GENERAL);
     EXPECT_EQ(n28[7 + 21], "所求的α(21)=1.023521198185741e-07");
     EXPECT_EQ(n28[7 + 29 + 29 + 21], "所求的b(21)=1.786381436888749e-08");
 }
@@ -228,7 +208,7 @@ TEST(ReducingTeesAndCross, TeePointCountsAndFixedZeros)
 // rad(90) (about −4.4e-8): a stays close, f loses its accuracy.
 TEST(ReducingTeesAndCross, GeneralTeeAtRightAngleKeepsItsArithmetic)
 {
-    const auto lines = run(TEE, GENERAL, {"20", "100", "10", "50", "90", "2", "80", "12"});
+    const auto lines = run(TEE, {"20", "100", "10", "50", "90", "2", "80", "12"}, GENERAL);
     ASSERT_EQ(lines.size(), 59u);
     EXPECT_EQ(lines[7 + 13 + 0], "所求的a(0)=-5.0000005");
     EXPECT_EQ(lines[7 + 13 + 3], "所求的a(3)=-3.1238625e-07");
@@ -240,11 +220,11 @@ TEST(ReducingTeesAndCross, GeneralTeeAtRightAngleKeepsItsArithmetic)
 TEST(ReducingTeesAndCross, UnusedBoxesChangeNothing)
 {
     const std::vector<std::string> tee = {"20", "100", "10", "50", "60", "2", "80", "12"};
-    EXPECT_EQ(run(TEE, GENERAL, {"20", "x", "10", "-7", "60", "2", "1e39", "12"}), run(TEE, GENERAL, tee));
-    EXPECT_EQ(run(TEE, RIGHT_ANGLE, {"20", "100", "10", "50", "0", "2", "80", "12"}), run(TEE, RIGHT_ANGLE, tee));
-    EXPECT_EQ(run(TEE, RIGHT_ANGLE, {"20", "100", "10", "50", "nan", "2", "80", "12"}), run(TEE, RIGHT_ANGLE, tee));
-    EXPECT_EQ(run(CROSS, 0, {"10", "4", "", "abc", "1e30", "-1", "5", "16"}),
-              run(CROSS, 0, {"10", "4", "1", "1", "1", "1", "5", "16"}));
+    EXPECT_EQ(run(TEE, {"20", "x", "10", "-7", "60", "2", "1e39", "12"}, GENERAL), run(TEE, tee, GENERAL));
+    EXPECT_EQ(run(TEE, {"20", "100", "10", "50", "0", "2", "80", "12"}, RIGHT_ANGLE), run(TEE, tee, RIGHT_ANGLE));
+    EXPECT_EQ(run(TEE, {"20", "100", "10", "50", "nan", "2", "80", "12"}, RIGHT_ANGLE), run(TEE, tee, RIGHT_ANGLE));
+    EXPECT_EQ(run(CROSS, {"10", "4", "", "abc", "1e30", "-1", "5", "16"}),
+              run(CROSS, {"10", "4", "1", "1", "1", "1", "5", "16"}));
 }
 
 // Every point loop of the cross runs trunc(n/4) points, below u = 90°.
@@ -255,56 +235,25 @@ TEST(ReducingTeesAndCross, CrossPointCounts)
         int perLoop;
     };
     for (const Case& c : {Case{"16", 4}, Case{"10", 2}, Case{"4", 1}, Case{"3", 0}, Case{"0", 0}, Case{"-8", 0}}) {
-        const auto lines = run(CROSS, 0, {"10", "4", "1", "1", "1", "1", "5", c.n});
+        const auto lines = run(CROSS, {"10", "4", "1", "1", "1", "1", "5", c.n});
         EXPECT_EQ(lines.size(), static_cast<std::size_t>(8 + 4 * c.perLoop)) << "n = " << c.n;
         for (const char* p : {"所求的f(", "所求的φ(", "所求的a(", "所求的b("})
-            EXPECT_EQ(countStartingWith(lines, p), c.perLoop) << "n = " << c.n << " " << p;
+            EXPECT_EQ(linesStarting(lines, p).size(), static_cast<std::size_t>(c.perLoop)) << "n = " << c.n << " " << p;
         EXPECT_EQ(lines.back(), "所求的be=2") << "n = " << c.n;
     }
 }
 
-TEST(ReducingTeesAndCross, Descriptors)
+// The tee's two calculate buttons sit side by side on the button row; the
+// cross keeps the window's usual button.
+TEST(ReducingTeesAndCross, ButtonPlaces)
 {
     const PageRegistry& reg = PageRegistry::instance();
     const PageDescriptor* tee = reg.find(GROUP, TEE);
     ASSERT_NE(tee, nullptr);
-    EXPECT_EQ(tee->id, ShapeId::ReducingObliqueOffsetTee);
-    EXPECT_EQ(tee->caption, "异径斜、偏交圆柱三通管");
-    const std::vector<std::pair<std::string, int>> teeInputs = {
-        {"直径D", 0}, {"长度L", 0}, {"直径d", 0}, {"高度H", 0},
-        {"角度θ", 1}, {"偏距e", 1}, {"长度L1", 1}, {"等分数n", 1}};
-    ASSERT_EQ(tee->inputs.size(), teeInputs.size());
-    for (std::size_t i = 0; i < teeInputs.size(); ++i) {
-        EXPECT_EQ(tee->inputs[i].label, teeInputs[i].first);
-        EXPECT_EQ(tee->inputs[i].column, teeInputs[i].second);
-        EXPECT_FALSE(tee->inputs[i].whole);
-        EXPECT_TRUE(tee->inputs[i].prefill.empty());
-    }
     ASSERT_EQ(tee->buttons.size(), 2u);
-    EXPECT_EQ(tee->buttons[0].caption, "普通型计算");
     EXPECT_EQ(buttonPlace(*tee, 0), (Rect{24, 216, 72, 24}));
-    EXPECT_EQ(tee->buttons[1].caption, "角度θ=90度角计算");
     EXPECT_EQ(buttonPlace(*tee, 1), (Rect{104, 216, 120, 24}));
-    EXPECT_EQ(tee->figure, "figures/g4_15.svg");
-
     const PageDescriptor* cross = reg.find(GROUP, CROSS);
     ASSERT_NE(cross, nullptr);
-    EXPECT_EQ(cross->id, ShapeId::ReducingOffsetCross);
-    EXPECT_EQ(cross->caption, "异径偏交圆柱四通管");
-    const std::vector<std::pair<std::string, int>> crossInputs = {
-        {"直径D", 0}, {"直径d", 0}, {"长度L", 0}, {"长度L1", 0},
-        {"高度H", 1}, {"高度H1", 1}, {"偏距e", 1}, {"等分数n", 1}};
-    ASSERT_EQ(cross->inputs.size(), crossInputs.size());
-    for (std::size_t i = 0; i < crossInputs.size(); ++i) {
-        EXPECT_EQ(cross->inputs[i].label, crossInputs[i].first);
-        EXPECT_EQ(cross->inputs[i].column, crossInputs[i].second);
-        EXPECT_FALSE(cross->inputs[i].whole);
-    }
-    ASSERT_EQ(cross->buttons.size(), 1u);
-    EXPECT_EQ(cross->buttons[0].caption, "计算");
     EXPECT_EQ(buttonPlace(*cross, 0), windowLayout(ShapeGroup::CylinderConeBendBranch).calcButton);
-    EXPECT_EQ(cross->figure, "figures/g4_16.svg");
-
-    for (const PageDescriptor* p : {tee, cross})
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / p->figure)) << p->figure;
 }

@@ -8,18 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::RoundToRound};
 
 const std::vector<GoldenCase> kCases = {
     {"ordinary member, n = 16: s = 22.5, rows a0..a4 then b0..b4 again from 0; the apex lies H·D/(D − 2R) high, so every a is D/(2R) = 2 times its b", 0,
@@ -347,49 +343,11 @@ const std::vector<GoldenCase> kCases = {
       "所求的R＝100"}},
 };
 
-// The name of each line: the text before its "=" (rows) or "＝" (named lines).
-std::vector<std::string> lineNames(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> names;
-    for (const std::string& l : lines) {
-        const std::size_t full = l.find("＝");
-        names.push_back(l.substr(0, full != std::string::npos ? full : l.find('=')));
-    }
-    return names;
-}
-
-std::vector<std::string> rowNames(const char* prefix, int first, int last)
-{
-    std::vector<std::string> names;
-    for (int i = first; i <= last; ++i)
-        names.push_back(std::string(prefix) + std::to_string(i));
-    return names;
-}
-
-std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The value after the line's last "=" or "＝".
-double lineValue(const std::string& line)
-{
-    const std::size_t ascii = line.rfind('=');
-    const std::size_t full = line.rfind("＝");
-    std::size_t at = ascii != std::string::npos ? ascii + 1 : 0;
-    if (full != std::string::npos && full + 3 > at)
-        at = full + 3;
-    return std::stod(line.substr(at));
-}
-
 }  // namespace
 
 TEST(RoundOblongRoundToRound, GoldenLines)
 {
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(reg.run(9, c.item, 0, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 // With s held as a 4-byte real, 90 / s for n = 52 (360 / n) or n = 26
@@ -401,19 +359,18 @@ TEST(RoundOblongRoundToRound, BoundHeldAsFourBytesKeepsTheRowAt90)
     const PageRegistry& reg = PageRegistry::instance();
     const std::vector<std::string> named4 = {"所求的L1", "所求的H1", "所求的m", "所求的h"};
     EXPECT_EQ(lineNames(reg.run(9, 0, 0, {"400", "100", "300", "500", "52"})),
-              join(join(named4, rowNames("所求的a", 0, 13)), rowNames("所求的b", 0, 13)));
+              join({named4, rowNames("所求的a", 0, 13), rowNames("所求的b", 0, 13)}));
     EXPECT_EQ(lineNames(reg.run(9, 1, 0, {"200", "150", "300", "400", "26"})),
-              join(join({"所求的r", "所求的H1", "所求的L1", "所求的m", "所求的R0", "所求的R1", "所求的h"},
-                        rowNames("所求的a", 0, 13)),
-                   rowNames("所求的b", 0, 13)));
+              join({{"所求的r", "所求的H1", "所求的L1", "所求的m", "所求的R0", "所求的R1", "所求的h"},
+                    rowNames("所求的a", 0, 13), rowNames("所求的b", 0, 13)}));
     EXPECT_EQ(lineNames(reg.run(9, 2, 0, {"100", "300", "400", "50", "26"})),
-              join({"所求的m", "所求的h", "所求的a"}, rowNames("所求的b", 1, 26)));
+              join({{"所求的m", "所求的h", "所求的a"}, rowNames("所求的b", 1, 26)}));
     EXPECT_EQ(lineNames(reg.run(9, 3, 0, {"100", "300", "400", "50", "26"})),
-              join(join(join({"所求的m", "所求的h", "所求的a"}, rowNames("所求的b", 1, 13)), {"所求的c"}),
-                   rowNames("所求的d", 1, 13)));
+              join({{"所求的m", "所求的h", "所求的a"}, rowNames("所求的b", 1, 13), {"所求的c"},
+                    rowNames("所求的d", 1, 13)}));
     EXPECT_EQ(lineNames(reg.run(9, 4, 0, {"200", "300", "200", "400", "52"})),
-              join(join(join({"所求的m", "所求的R"}, rowNames("所求的m", 1, 13)), rowNames("所求的a", 0, 13)),
-                   rowNames("所求的b", 1, 13)));
+              join({{"所求的m", "所求的R"}, rowNames("所求的m", 1, 13), rowNames("所求的a", 0, 13),
+                    rowNames("所求的b", 1, 13)}));
     // n = 28 keeps its row at 90°: 90 / s lies just above 7.
     EXPECT_EQ(reg.run(9, 0, 0, {"400", "100", "300", "500", "28"}).size(), 4u + 8u + 8u);
 }
@@ -431,7 +388,7 @@ TEST(RoundOblongRoundToRound, ApexOfTheObliqueCone)
     EXPECT_EQ(top[0], "所求的L1＝125");
     EXPECT_EQ(top[1], "所求的H1＝600");
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_NEAR(lineValue(top[4 + i]), 3 * lineValue(top[8 + i]), 1e-3) << "row " << i;
+        EXPECT_NEAR(valueOf(top[4 + i]), 3 * valueOf(top[8 + i]), 1e-3) << "row " << i;
     // Page 1: r = 100, R = 400, H = 300: the apex lies H·R/(R − r) = 400 high;
     // every b is a / 4.
     const auto bottom = reg.run(9, 1, 0, {"200", "400", "300", "300", "8"});
@@ -439,7 +396,7 @@ TEST(RoundOblongRoundToRound, ApexOfTheObliqueCone)
     EXPECT_EQ(bottom[1], "所求的H1＝400");
     EXPECT_EQ(bottom[2], "所求的L1＝100");
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_NEAR(lineValue(bottom[7 + i]), lineValue(bottom[12 + i]) * 4, 1e-3) << "row " << i;
+        EXPECT_NEAR(valueOf(bottom[7 + i]), valueOf(bottom[12 + i]) * 4, 1e-3) << "row " << i;
 }
 
 // Page 0 in 3-D: the bottom circle (radius D/2, centre at the origin) and the
@@ -467,15 +424,15 @@ TEST(RoundOblongRoundToRound, OblongTopApexFromTheGenerators)
         const double x = L / 2.0 * z / H;
         const double along0 = D / 2.0 + (L / 2.0 + R - D / 2.0) * z / H;
         EXPECT_NEAR(along0, x, 1e-9 * z) << "D " << m.D << " L " << m.L;
-        EXPECT_NEAR(lineValue(lines[1]), z, 1e-6 * z) << lines[1];
-        EXPECT_NEAR(lineValue(lines[0]), x - L / 2.0, 1e-5 * z) << lines[0];
+        EXPECT_NEAR(valueOf(lines[1]), z, 1e-6 * z) << lines[1];
+        EXPECT_NEAR(valueOf(lines[0]), x - L / 2.0, 1e-5 * z) << lines[0];
         for (int i = 0; i < 5; ++i) {
             const double u = i * std::numbers::pi / 8;
             const double a = std::hypot(x - D / 2.0 * std::cos(u), D / 2.0 * std::sin(u), z);
             const double b = std::hypot(x - (L / 2.0 + R * std::cos(u)), R * std::sin(u), z - H);
             const std::size_t ai = 4 + static_cast<std::size_t>(i), bi = 9 + static_cast<std::size_t>(i);
-            EXPECT_NEAR(lineValue(lines[ai]), a, 1e-6 * a) << lines[ai] << " D " << m.D << " L " << m.L;
-            EXPECT_NEAR(lineValue(lines[bi]), b, 1e-6 * a) << lines[bi] << " D " << m.D << " L " << m.L;
+            EXPECT_NEAR(valueOf(lines[ai]), a, 1e-6 * a) << lines[ai] << " D " << m.D << " L " << m.L;
+            EXPECT_NEAR(valueOf(lines[bi]), b, 1e-6 * a) << lines[bi] << " D " << m.D << " L " << m.L;
         }
     }
 }
@@ -501,29 +458,4 @@ TEST(RoundOblongRoundToRound, FullWidthAndFractionalInput)
     const auto lines = reg.run(9, 2, 0, {"100", "300", "400", "50", "6.5"});
     ASSERT_EQ(lines.size(), 3u + 6u);
     EXPECT_EQ(lines[0], "所求的m＝" + numberText(Real(100 * PI / 6.5)));
-}
-
-TEST(RoundOblongRoundToRound, PageDescriptors)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    const std::vector<std::vector<std::string>> labels = {
-        {"下口直径D ", "上部半径R ", "上口长L", "中心高H", "多少等分"},
-        {"上口直径D ", "下部半径R ", "下口长L", "中心高H", "多少等分"},
-        {"上口半径R  ", "上口长度L", "高度H", "偏心距E ", "多少等分"},
-        {"上口半径R  ", "上口长度L", "高度H", "偏心距E ", "多少等分"},
-        {"上口直径D ", "椭圆长轴A", "椭圆短轴B", "高度H", "多少等分"},
-    };
-    for (int item = 0; item < 5; ++item) {
-        const PageDescriptor* p = reg.find(9, item);
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->inputs.size(), 5u) << "page " << item;
-        for (std::size_t i = 0; i < 5; ++i) {
-            EXPECT_EQ(p->inputs[i].label, labels[item][i]) << "page " << item << " input " << i;
-            EXPECT_EQ(p->inputs[i].column, i == 4 ? 1 : 0) << "page " << item << " input " << i;
-            EXPECT_FALSE(p->inputs[i].whole);
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g9_" + std::to_string(item) + ".svg");
-    }
 }

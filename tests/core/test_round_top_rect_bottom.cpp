@@ -8,18 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::RoundToRectangle};
 
 const std::vector<GoldenCase> kCases = {
     // Round top over a square bottom (D, a, H, t | n).
@@ -207,18 +203,11 @@ const std::vector<GoldenCase> kCases = {
       "所求的f0=nan"}},
 };
 
-double valueOf(const std::string& line)
-{
-    return std::strtod(line.substr(line.rfind('=') + 1).c_str(), nullptr);
-}
-
 }  // namespace
 
 TEST(RoundTopRectangleBottom, GoldenLines)
 {
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(reg.run(8, c.item, 0, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 TEST(RoundTopRectangleBottom, StoredStepCanDropTheLastRow)
@@ -291,28 +280,4 @@ TEST(RoundTopRectangleBottom, UnusedTextsAndFullWidthDigits)
               reg.run(8, 1, 0, {"300", "600", "400", "500", "16"}));
     // n is not truncated: 16.5 parts still give trunc(90/(360/16.5) + 1) = 5 rows.
     EXPECT_EQ(reg.run(8, 1, 0, {"300", "600", "400", "500", "16.5"}).size(), 7u);
-}
-
-TEST(RoundTopRectangleBottom, PageDescriptors)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    const std::vector<std::vector<std::string>> labels = {
-        {"上口直径", "下口边长", "高度", "材料厚度", "多少等分"},
-        {"上口直径", "下口长", "下口宽", "高度", "多少等分"},
-        {"上口直径", "下口长", "下口宽", "高度", "多少等分", "下口长方向偏心值", "下口宽方向偏心值"},
-        {"上口长", "上口宽", "下口直径", "高度", "多少等分", "上口长方向偏心值"},
-        {"下口长", "上口长", "下口宽", "高度", "多少等分", "上口半径"},
-    };
-    for (int item = 0; item < 5; ++item) {
-        const PageDescriptor& p = *reg.find(8, item);
-        ASSERT_EQ(p.inputs.size(), labels[static_cast<std::size_t>(item)].size()) << item;
-        for (std::size_t i = 0; i < p.inputs.size(); ++i) {
-            EXPECT_EQ(p.inputs[i].label, labels[static_cast<std::size_t>(item)][i]) << item << "," << i;
-            EXPECT_EQ(p.inputs[i].column, i < 4 ? 0 : 1) << item << "," << i;
-            EXPECT_FALSE(p.inputs[i].whole);
-        }
-        ASSERT_EQ(p.buttons.size(), 1u);
-        EXPECT_EQ(p.buttons[0].caption, "计算");
-        EXPECT_EQ(p.figure, "figures/g8_" + std::to_string(item) + ".svg");
-    }
 }

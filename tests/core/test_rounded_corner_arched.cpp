@@ -4,22 +4,17 @@
 // follow from the shape alone (3-4-5 triangles, a cone over a circle).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::FlatCurvedCombination};
 
 const std::vector<GoldenCase> kCases = {
     // --- page 0: square connector with one conical corner ----------------
@@ -108,17 +103,11 @@ const std::vector<GoldenCase> kCases = {
       "所求的f(3）＝28.420303", "所求的f(4）＝20.09619", "所求的f(5）＝10.402554", "所求的f(6）＝0"}},
 };
 
-std::vector<std::string> run(int item, const std::vector<std::string>& inputs)
-{
-    return PageRegistry::instance().run(6, item, 0, inputs);
-}
-
 }  // namespace
 
 TEST(RoundedCornerArched, GoldenLines)
 {
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(run(c.item, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 // The bound z = 90/s + 1 is stored, so a step whose 4-byte value falls just
@@ -151,37 +140,4 @@ TEST(RoundedCornerArched, NegativeOrOddDivisionCounts)
     // Empty boxes: E = 0, m = 0/0, one ordinate at the NaN angle.
     EXPECT_EQ(run(4, {}), (std::vector<std::string>{"所求的E=0", "所求的m=nan", "所求的L=0", "所求的L1=0",
                                                      "所求的L2=0", "所求的f(0）＝0"}));
-}
-
-TEST(RoundedCornerArched, Descriptors)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    struct Expected {
-        int item;
-        std::vector<std::string> labels;
-        std::vector<int> columns;
-    };
-    const std::vector<Expected> pages = {
-        {0, {"中心宽L", "高度H\r\n", "上口半径r", "下口半径R ", "材料厚度t"}, {0, 0, 0, 0, 1}},
-        {1, {"上口宽L", "高度H\r\n", "上口圆角r", "下口圆角R1 "}, {0, 0, 0, 0}},
-        {2, {"中心长L\r\n", "半径R", "高度H\r\n", "两管角度a", "材料厚度t", "拱形半圆周等分数N\r\n"},
-         {0, 0, 0, 0, 1, 1}},
-        {3, {"半径R", "拱形半径r", "高度H\r\n", "材料厚度t", "拱形半圆周等分数N\r\n"}, {0, 0, 0, 1, 1}},
-        {4, {"半径R", "拱形半径r", "高度H\r\n", "材料厚度t", "拱形半圆周等分数N\r\n"}, {0, 0, 0, 1, 1}},
-    };
-    for (const Expected& e : pages) {
-        const PageDescriptor* p = reg.find(6, e.item);
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->inputs.size(), e.labels.size()) << e.item;
-        for (std::size_t i = 0; i < e.labels.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, e.labels[i]) << e.item << " input " << i;
-            EXPECT_EQ(p->inputs[i].column, e.columns[i]) << e.item << " input " << i;
-            EXPECT_FALSE(p->inputs[i].whole);
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g6_" + std::to_string(e.item) + ".svg");
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(TARNWICK_ASSETS_DIR) + "/" + p->figure))
-            << p->figure;
-    }
 }

@@ -1,27 +1,23 @@
-// Serpentine pipes (group 5): descriptors, golden lines and the geometry of
-// the mitre ordinates. Expected lines were worked out separately from the
-// formulas with 4-byte storage emulated at every stored value.
+// Serpentine pipes (group 5): golden lines and the geometry of the mitre
+// ordinates. Expected lines were worked out separately from the formulas
+// with 4-byte storage emulated at every stored value.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
 using std::numbers::pi;
 
-Lines run(int item, const Lines& inputs) { return PageRegistry::instance().run(5, item, 0, inputs); }
-
-// The value after the last "=" of a line.
-double valueOf(const std::string& line) { return std::stod(line.substr(line.rfind('=') + 1)); }
+const WindowPages run{ShapeGroup::SerpentinePipe};
 
 // The named lines of the ordinary bend D 219, L 1200, H1 800, H2 600, W1 500,
 // W2 400, with the spacing line for the page's n.
@@ -32,79 +28,27 @@ Lines ordinaryBendHead(const std::string& m)
             "所求的E=688.0088", "所求的m=" + m, "所求的R=109.5", "所求的H=1496.663"};
 }
 
-Lines join(Lines a, const Lines& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 }  // namespace
-
-TEST(SerpentinePipes, PagesOpenFromTheCatalogueWithTheirBoxes)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    struct Expect {
-        ShapeId id;
-        const char* caption;
-        std::vector<std::pair<std::string, int>> inputs;  // label, column
-        const char* figure;
-    };
-    const std::vector<Expect> pages = {
-        {ShapeId::ThreePieceSerpentineBend, "三节等径蛇形弯管",
-         {{"直径D", 0}, {"长度L", 0}, {"高度H1", 0}, {"高度H2", 0}, {"宽度W1", 1}, {"宽度W2", 1}, {"等分数n", 1}},
-         "figures/g5_0.svg"},
-        {ShapeId::ThreePieceRightAngleSerpentineBend, "三节等径直角蛇形弯管",
-         {{"直径D", 0}, {"长度L", 0}, {"高度H", 0}, {"等分数n", 0}}, "figures/g5_1.svg"},
-        {ShapeId::FivePieceSerpentineTee, "五节等径蛇形三通管",
-         {{"直径D", 0}, {"半径R1", 0}, {"半径R2", 0}, {"长度L3", 0}, {"等分数n", 1}}, "figures/g5_2.svg"},
-    };
-    for (int item = 0; item < 3; ++item) {
-        const Expect& e = pages[static_cast<std::size_t>(item)];
-        ASSERT_EQ(shapeAt(5, item)->id, e.id);  // the catalogue's item k is page k
-        const PageDescriptor* p = reg.find(5, item);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, e.id);
-        EXPECT_EQ(p->caption, e.caption);
-        ASSERT_EQ(p->inputs.size(), e.inputs.size()) << e.caption;
-        for (std::size_t i = 0; i < e.inputs.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, e.inputs[i].first) << e.caption << " box " << i;
-            EXPECT_EQ(p->inputs[i].column, e.inputs[i].second) << e.caption << " box " << i;
-            EXPECT_FALSE(p->inputs[i].whole);
-            EXPECT_TRUE(p->inputs[i].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, e.figure);
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / p->figure))
-            << p->figure;
-    }
-}
 
 TEST(SerpentinePipes, GoldenLines)
 {
-    struct Case {
-        const char* what;
-        int item;
-        Lines inputs;
-        Lines expected;
-    };
     const Lines bend = {"219", "1200", "800", "600", "500", "400"};
-    const std::vector<Case> cases = {
-        {"bend, n 12: four points, the last at 90° as )=0", 0, join(bend, {"12"}),
-         join(ordinaryBendHead("57.334064"),
-              {"所求的f(0)=83.26369", "所求的f(1)=72.10847", "所求的f(2)=41.631844", "所求的f(3)=0",
-               "所求的l(0)=60.30827", "所求的l(1)=52.228493", "所求的l(2)=30.154135", "所求的l(3)=0"})},
-        {"bend, n 8: 0, 45, 90", 0, join(bend, {"8"}),
-         join(ordinaryBendHead("86.0011"),
-              {"所求的f(0)=83.26369", "所求的f(1)=58.87632", "所求的f(2)=0",
-               "所求的l(0)=60.30827", "所求的l(1)=42.644386", "所求的l(2)=0"})},
-        {"bend, n 10: 0, 36, 72 and no point at 90", 0, join(bend, {"10"}),
-         join(ordinaryBendHead("68.80088"),
-              {"所求的f(0)=83.26369", "所求的f(1)=67.36174", "所求的f(2)=25.729895",
-               "所求的l(0)=60.30827", "所求的l(1)=48.790417", "所求的l(2)=18.63628"})},
-        {"bend, n 0: m infinite, one point at the NaN angle shown as )=0", 0, join(bend, {"0"}),
-         join(ordinaryBendHead("inf"), {"所求的f(0)=0", "所求的l(0)=0"})},
-        {"bend, negative n: named lines only", 0, join(bend, {"-8"}), ordinaryBendHead("-86.0011")},
+    const std::vector<GoldenCase> cases = {
+        {"bend, n 12: four points, the last at 90° as )=0", 0, join({bend, {"12"}}),
+         join({ordinaryBendHead("57.334064"),
+               {"所求的f(0)=83.26369", "所求的f(1)=72.10847", "所求的f(2)=41.631844", "所求的f(3)=0",
+                "所求的l(0)=60.30827", "所求的l(1)=52.228493", "所求的l(2)=30.154135", "所求的l(3)=0"}})},
+        {"bend, n 8: 0, 45, 90", 0, join({bend, {"8"}}),
+         join({ordinaryBendHead("86.0011"),
+               {"所求的f(0)=83.26369", "所求的f(1)=58.87632", "所求的f(2)=0",
+                "所求的l(0)=60.30827", "所求的l(1)=42.644386", "所求的l(2)=0"}})},
+        {"bend, n 10: 0, 36, 72 and no point at 90", 0, join({bend, {"10"}}),
+         join({ordinaryBendHead("68.80088"),
+               {"所求的f(0)=83.26369", "所求的f(1)=67.36174", "所求的f(2)=25.729895",
+                "所求的l(0)=60.30827", "所求的l(1)=48.790417", "所求的l(2)=18.63628"}})},
+        {"bend, n 0: m infinite, one point at the NaN angle shown as )=0", 0, join({bend, {"0"}}),
+         join({ordinaryBendHead("inf"), {"所求的f(0)=0", "所求的l(0)=0"}})},
+        {"bend, negative n: named lines only", 0, join({bend, {"-8"}}), ordinaryBendHead("-86.0011")},
         {"bend, n 28: the stored step puts point 7 just below 90°", 0, {"10", "4", "0", "2", "1", "3", "28"},
          {"所求的lAB=1", "所求的lBC=5", "所求的lCD=2", "所求的lAC=5.656854", "所求的lBD=5.3851647",
           "所求的α=63.434944786199644", "所求的β=44.99999783843069", "所求的E=31.415926", "所求的m=1.1219974",
@@ -139,8 +83,7 @@ TEST(SerpentinePipes, GoldenLines)
          {"所求的L1=229.61006", "所求的L2=344.4151", "所求的R=57", "所求的E=358.14157", "所求的m=inf",
           "所求的f(0)=0", "所求的l(0)=0"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(run(c.item, c.inputs), c.expected) << c.what;
+    expectGolden(run, cases);
 }
 
 TEST(SerpentinePipes, UnusedBoxesChangeNothing)

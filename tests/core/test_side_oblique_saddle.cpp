@@ -9,18 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::RoundToRound};
 
 const std::vector<GoldenCase> kCases = {
     {"ordinary member, N = N1 = 12: s = 30, rows a0..a6 (0 to 180 degrees) and b1..b6; a0 = √((L − R)² + (H − r)²) and a6 = √((L + R)² + (H + r)²) from the side view alone", 5,
@@ -426,56 +422,11 @@ const std::vector<GoldenCase> kCases = {
       "所求的b6=646.334"}},
 };
 
-std::vector<std::string> run(int item, const std::vector<std::string>& inputs)
-{
-    return PageRegistry::instance().run(9, item, 0, inputs);
-}
-
-// The name of each line: the text before its "=" (rows) or "＝" (named lines).
-std::vector<std::string> lineNames(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> names;
-    for (const std::string& l : lines) {
-        const std::size_t full = l.find("＝");
-        names.push_back(l.substr(0, full != std::string::npos ? full : l.find('=')));
-    }
-    return names;
-}
-
-// prefix + first … prefix + last.
-std::vector<std::string> rowNames(const char* prefix, int first, int last)
-{
-    std::vector<std::string> names;
-    for (int i = first; i <= last; ++i)
-        names.push_back(std::string(prefix) + std::to_string(i));
-    return names;
-}
-
-std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-// The value after the line's last "=" or "＝".
-double lineValue(const std::string& line)
-{
-    const std::size_t ascii = line.rfind('=');
-    const std::size_t full = line.rfind("＝");
-    std::size_t at = ascii != std::string::npos ? ascii + 1 : 0;
-    if (full != std::string::npos && full + 3 > at)
-        at = full + 3;
-    return std::stod(line.substr(at));
-}
-
 }  // namespace
 
 TEST(SideObliqueSaddleRoundToRound, GoldenLines)
 {
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(run(c.item, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 // The bound 180/s + 1 (or 90/s, …) is held as a 4-byte real before it is
@@ -527,7 +478,7 @@ TEST(SideObliqueSaddleRoundToRound, SaddleLastRowReachesTheTangentPoint)
         ASSERT_EQ(row.rfind(last, 0), 0u) << row;
         const double R = c.D / 2, r = c.d / 2, W1 = c.W / 2;
         const double tangent = std::sqrt(R * R + c.H * c.H - r * r + W1 * W1);
-        EXPECT_NEAR(lineValue(row), tangent, tangent * 2e-6) << "N = " << c.N;
+        EXPECT_NEAR(valueOf(row), tangent, tangent * 2e-6) << "N = " << c.N;
     }
 }
 
@@ -538,43 +489,10 @@ TEST(SideObliqueSaddleRoundToRound, ObliqueCutUprightPlane)
 {
     const std::vector<std::string> lines = run(7, {"600", "300", "400", "90", "4"});
     ASSERT_EQ(lineNames(lines), join({{"所求的R", "所求的r", "所求的m", "所求的m1"}, rowNames("所求的a", 0, 2), rowNames("所求的b", 1, 2)}));
-    EXPECT_EQ(static_cast<float>(lineValue(lines[3])), 6.682021e12f);
-    EXPECT_EQ(static_cast<float>(lineValue(lines[4])), 6682021724160.0f);
+    EXPECT_EQ(static_cast<float>(valueOf(lines[3])), 6.682021e12f);
+    EXPECT_EQ(static_cast<float>(valueOf(lines[4])), 6682021724160.0f);
     EXPECT_EQ(lines[5], "所求的a1=180.27756");
-    EXPECT_EQ(static_cast<float>(lineValue(lines[6])), 6682021724160.0f);
-    EXPECT_EQ(static_cast<float>(lineValue(lines[7])), 6682021724160.0f);
+    EXPECT_EQ(static_cast<float>(valueOf(lines[6])), 6682021724160.0f);
+    EXPECT_EQ(static_cast<float>(valueOf(lines[7])), 6682021724160.0f);
     EXPECT_EQ(lines[8], "所求的b2=350");
-}
-
-TEST(SideObliqueSaddleRoundToRound, Descriptors)
-{
-    struct Expected {
-        ShapeId id;
-        int item;
-        std::vector<std::string> labels;
-        std::vector<int> columns;
-    };
-    const std::vector<Expected> pages = {
-        {ShapeId::RoundSideMouthRoundBottom, 5, {"下口直径D ", "上口直径d", "上口中心距L", "高度H", "上口多少等分N", "下口多少等分N1"}, {0, 0, 0, 0, 1, 1}},
-        {ShapeId::ObliqueRoundTopRoundBottom, 6, {"下口半径R  ", "上口半径r", "下口中心距L", "上口中心距L1", "上下口夹角β", "多少等分N"}, {0, 0, 0, 0, 1, 1}},
-        {ShapeId::RoundTopObliqueEllipticBottom, 7, {"下口直径D  ", "上口直径d", "中心高H", "上下口夹角β", "多少等分N"}, {0, 0, 0, 1, 1}},
-        {ShapeId::RoundTopRoundedSquareBottom, 8, {"上口直径D  ", "下口直径r", "下口边长L", "中心高H", "多少等分N"}, {0, 0, 0, 1, 1}},
-        {ShapeId::RoundTopSaddleBottom, 9, {"上口直径D  ", "马鞍底直径d", "马鞍宽W", "马鞍高H\r\n", "多少等分N"}, {0, 0, 0, 1, 1}},
-    };
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const Expected& e : pages) {
-        const PageDescriptor* p = reg.find(9, e.item);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, e.id);
-        ASSERT_EQ(p->inputs.size(), e.labels.size()) << e.item;
-        for (std::size_t i = 0; i < e.labels.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, e.labels[i]) << e.item << " input " << i;
-            EXPECT_EQ(p->inputs[i].column, e.columns[i]) << e.item << " input " << i;
-            EXPECT_FALSE(p->inputs[i].whole) << e.item << " input " << i;
-            EXPECT_TRUE(p->inputs[i].prefill.empty()) << e.item << " input " << i;
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g9_" + std::to_string(e.item) + ".svg");
-    }
 }

@@ -1,5 +1,5 @@
 // Single-section cones (group 0 pages 3-6): golden lines, the 90°/180° bands
-// with the 4-byte step, geometric checks and the page descriptors.
+// with the 4-byte step and geometric checks.
 //
 // The expected lines were worked out apart from this code, by a separate
 // calculation that stores each named value as an IEEE single and carries
@@ -7,29 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "numeric.h"
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const Lines& inputs)
-{
-    return PageRegistry::instance().run(0, item, 0, inputs);
-}
-
-// The number after the last '=' of a line.
-double valueOf(const std::string& line)
-{
-    return textToNumber(line.substr(line.rfind('=') + 1));
-}
+const WindowPages run{ShapeGroup::SingleSectionPipe};
 
 // The line that starts with `prefix`, or an empty text.
 std::string lineStarting(const Lines& lines, const std::string& prefix)
@@ -42,30 +31,20 @@ std::string lineStarting(const Lines& lines, const std::string& prefix)
 
 float f32(double v) { return static_cast<float>(v); }
 
-struct GoldenCase {
-    int item;
-    Lines inputs;
-    Lines expected;
-};
-
-const GoldenCase kGolden[] = {
-    // frustum with t = 0: θ shows the stored 4-byte θ in degrees, a little above 45
-    {3, {"400", "200", "100", "0"},
+const std::vector<GoldenCase> kGolden = {
+    {"frustum with t = 0: θ shows the stored 4-byte θ in degrees, a little above 45", 3, {"400", "200", "100", "0"},
      {
       "所求的θ=45.00000125352528", "所求的D1=400", "所求的d1=200", "所求的L1=141.42136", "所求的L=282.8427",
       "所求的α=254.55844", "所求的S=450.11206"}},
-    // plate thickness 6 moves both mouths to the middle of the plate edge
-    {3, {"400", "200", "100", "6"},
+    {"plate thickness 6 moves both mouths to the middle of the plate edge", 3, {"400", "200", "100", "6"},
      {
       "所求的θ=45.00000125352528", "所求的D1=395.75735", "所求的d1=195.75735", "所求的L1=138.42136", "所求的L=279.8427",
       "所求的α=254.55844", "所求的S=445.3379"}},
-    // d > D: θ negative
-    {3, {"200", "400", "100", "4"},
+    {"d > D: θ negative", 3, {"200", "400", "100", "4"},
      {
       "所求的θ=-45.00000125352528", "所求的D1=202.82843", "所求的d1=402.82843", "所求的L1=284.8427", "所求的L=143.42136",
       "所求的α=254.55844", "所求的S=228.2388"}},
-    // ordinary oblique cut, n = 12: seven φ and seven f lines, no special case at 90
-    {4, {"100", "200", "120", "30", "12"},
+    {"ordinary oblique cut, n = 12: seven φ and seven f lines, no special case at 90", 4, {"100", "200", "120", "30", "12"},
      {
       "所求的L=223.6068", "所求的α=160.9969", "所求的S=441.07834", "所求的m弧长=52.35988", "所求的θ=63.434951616388815",
       "所求的e=207.8461", "所求的φ(0)=63.434951616388815", "所求的φ(1)=66.58677655992713",
@@ -73,45 +52,37 @@ const GoldenCase kGolden[] = {
       "所求的φ(5)=66.58677655992713", "所求的φ(6)=63.434951616388815", "所求的f(0)=97.86577", "所求的f(1)=104.34984",
       "所求的f(2)=119.076416", "所求的f(3)=134.16408", "所求的f(4)=145.44566", "所求的f(5)=152.05263",
       "所求的f(6)=154.20007"}},
-    // β = 0: e = H/tan 0 is inf, and every f is L·H/H1
-    {4, {"100", "200", "150", "0", "12"},
+    {"β = 0: e = H/tan 0 is inf, and every f is L·H/H1", 4, {"100", "200", "150", "0", "12"},
      {
       "所求的L=223.6068", "所求的α=160.9969", "所求的S=441.07834", "所求的m弧长=52.35988", "所求的θ=63.434951616388815",
       "所求的e=inf", "所求的φ(0)=63.434951616388815", "所求的φ(1)=66.58677655992713", "所求的φ(2)=75.96375885659806",
       "所求的φ(3)=90.00000250705055", "所求的φ(4)=75.96375885659806", "所求的φ(5)=66.58677655992713",
       "所求的φ(6)=63.434951616388815", "所求的f(0)=167.7051", "所求的f(1)=167.7051", "所求的f(2)=167.7051",
       "所求的f(3)=167.7051", "所求的f(4)=167.7051", "所求的f(5)=167.7051", "所求的f(6)=167.7051"}},
-    // n = 0: one pass with the angle inf·0, a NaN
-    {4, {"120", "160", "90", "45", "0"},
+    {"n = 0: one pass with the angle inf·0, a NaN", 4, {"120", "160", "90", "45", "0"},
      {
       "所求的L=200", "所求的α=216", "所求的S=380.4226", "所求的m弧长=inf", "所求的θ=53.130101781323475", "所求的e=90",
       "所求的φ(0)=nan", "所求的f(0)=nan"}},
-    // negative n: only the named lines
-    {4, {"120", "160", "90", "45", "-6"},
+    {"negative n: only the named lines", 4, {"120", "160", "90", "45", "-6"},
      {
       "所求的L=200", "所求的α=216", "所求的S=380.4226", "所求的m弧长=-125.663704", "所求的θ=53.130101781323475", "所求的e=90"}},
-    // ordinary elliptic cone, n = 12: x(3) is the fixed text, l indexed from 1
-    {5, {"300", "200", "250", "12"},
+    {"ordinary elliptic cone, n = 12: x(3) is the fixed text, l indexed from 1", 5, {"300", "200", "250", "12"},
      {
       "所求的x(0)=150", "所求的x(1)=129.90381", "所求的x(2)=75", "所求的x(3)=0", "所求的y(0)=0", "所求的y(1)=50",
       "所求的y(2)=86.60254", "所求的y(3)=100", "所求的f(0)=291.5476", "所求的f(1)=286.1381", "所求的f(2)=275",
       "所求的f(3)=269.25824", "所求的l(1)=53.887447", "所求的l(2)=65.98617", "所求的l(3)=76.18722"}},
-    // A = B: equal generators and the chords of a circle
-    {5, {"200", "200", "100", "8"},
+    {"A = B: equal generators and the chords of a circle", 5, {"200", "200", "100", "8"},
      {
       "所求的x(0)=100", "所求的x(1)=70.71068", "所求的x(2)=0", "所求的y(0)=0", "所求的y(1)=70.71068", "所求的y(2)=100",
       "所求的f(0)=141.42136", "所求的f(1)=141.42136", "所求的f(2)=141.42136", "所求的l(1)=76.53669", "所求的l(2)=76.53669"}},
-    // n = 0: x(0) takes the fixed text (a NaN lies within the tolerance)
-    {5, {"300", "200", "250", "0"},
+    {"n = 0: x(0) takes the fixed text (a NaN lies within the tolerance)", 5, {"300", "200", "250", "0"},
      {
       "所求的x(0)=0", "所求的y(0)=nan", "所求的f(0)=nan"}},
-    // n = 6: 90 is not a division point, so no fixed text; one chord
-    {5, {"300", "200", "250", "6"},
+    {"n = 6: 90 is not a division point, so no fixed text; one chord", 5, {"300", "200", "250", "6"},
      {
       "所求的x(0)=150", "所求的x(1)=75", "所求的y(0)=0", "所求的y(1)=86.60254", "所求的f(0)=291.5476", "所求的f(1)=275",
       "所求的l(1)=114.56439"}},
-    // a true cone (apex on the line through the mouth centres, R = 2r): e = f
-    {6, {"400", "200", "300", "600", "200", "100", "12"},
+    {"a true cone (apex on the line through the mouth centres, R = 2r): e = f", 6, {"400", "200", "300", "600", "200", "100", "12"},
      {
       "所求的R=200", "所求的r=100", "所求的m=104.71976", "所求的A=100", "所求的X(0)=200", "所求的X(1)=173.20508",
       "所求的X(2)=100", "所求的X(3)=0", "所求的X(4)=-100", "所求的X(5)=-173.20508", "所求的X(6)=-200", "所求的Y(0)=0",
@@ -122,8 +93,7 @@ const GoldenCase kGolden[] = {
       "所求的e(3)=331.66248", "所求的e(4)=346.41016", "所求的e(5)=356.82", "所求的e(6)=360.5551", "所求的f(0)=300",
       "所求的f(1)=304.43307", "所求的f(2)=316.22775", "所求的f(3)=331.66248", "所求的f(4)=346.41016", "所求的f(5)=356.82",
       "所求的f(6)=360.5551"}},
-    // d = D and L1 = L: U = X, V = Y and every f equals H
-    {6, {"400", "400", "300", "600", "80", "80", "12"},
+    {"d = D and L1 = L: U = X, V = Y and every f equals H", 6, {"400", "400", "300", "600", "80", "80", "12"},
      {
       "所求的R=200", "所求的r=200", "所求的m=104.71976", "所求的A=0", "所求的X(0)=200", "所求的X(1)=173.20508", "所求的X(2)=100",
       "所求的X(3)=0", "所求的X(4)=-100", "所求的X(5)=-173.20508", "所求的X(6)=-200", "所求的Y(0)=0", "所求的Y(1)=100",
@@ -133,13 +103,11 @@ const GoldenCase kGolden[] = {
       "所求的V(5)=100", "所求的V(6)=0", "所求的e(0)=323.1099", "所求的e(1)=329.6774", "所求的e(2)=346.98703",
       "所求的e(3)=369.3237", "所求的e(4)=390.38443", "所求的e(5)=405.1084", "所求的e(6)=410.3657", "所求的f(0)=300",
       "所求的f(1)=300", "所求的f(2)=300", "所求的f(3)=300", "所求的f(4)=300", "所求的f(5)=300", "所求的f(6)=300"}},
-    // n = 0: X, Y and V take the fixed text, the rest are NaN
-    {6, {"400", "200", "300", "600", "200", "100", "0"},
+    {"n = 0: X, Y and V take the fixed text, the rest are NaN", 6, {"400", "200", "300", "600", "200", "100", "0"},
      {
       "所求的R=200", "所求的r=100", "所求的m=inf", "所求的A=100", "所求的X(0)=0", "所求的Y(0)=0", "所求的u(0)=nan", "所求的V(0)=0",
       "所求的e(0)=nan", "所求的f(0)=nan"}},
-    // negative n: only the named lines
-    {6, {"400", "200", "300", "600", "200", "100", "-4"},
+    {"negative n: only the named lines", 6, {"400", "200", "300", "600", "200", "100", "-4"},
      {
       "所求的R=200", "所求的r=100", "所求的m=-314.15927", "所求的A=100"}},
 };
@@ -148,10 +116,7 @@ const GoldenCase kGolden[] = {
 
 TEST(SingleSectionCones, GoldenLines)
 {
-    for (const GoldenCase& c : kGolden) {
-        SCOPED_TRACE("page " + std::to_string(c.item) + " n/t = " + c.inputs.back());
-        EXPECT_EQ(run(c.item, c.inputs), c.expected);
-    }
+    expectGolden(run, kGolden);
 }
 
 // D = d: 2H/0 is inf, θ is the full-precision π/2 stored as a 4-byte real,
@@ -223,22 +188,22 @@ TEST(SingleSectionCones, Geometry)
         const double L = std::hypot(R, H1);
         const double tb = std::tan(beta * 3.14159265358979 / 180);
         for (int k = 0; k <= 6; ++k) {
-            const double f = valueOf(lineStarting(l, "所求的f(" + std::to_string(k) + ")"));
+            const double f = valueOf(l, "所求的f(" + std::to_string(k) + ")");
             const double u = 360 / n * k * 3.14159265358979 / 180;
             const double x = R * std::cos(u) * (1 - f / L);
             const double z = H1 * f / L;
             EXPECT_NEAR(z, H - x * tb, 1e-3) << "k = " << k;
         }
-        EXPECT_NEAR(valueOf(lineStarting(l, "所求的e=")), H / tb, 1e-3);
+        EXPECT_NEAR(valueOf(l, "所求的e="), H / tb, 1e-3);
     }
     // Elliptic cone with equal axes: a right circular cone, every generator
     // sqrt(r² + H²), every chord 2r·sin(s/2).
     {
         const Lines l = run(5, {"200", "200", "100", "8"});
         for (int k = 0; k <= 2; ++k)
-            EXPECT_NEAR(valueOf(lineStarting(l, "所求的f(" + std::to_string(k) + ")")), 100 * std::sqrt(2.0), 1e-3);
+            EXPECT_NEAR(valueOf(l, "所求的f(" + std::to_string(k) + ")"), 100 * std::sqrt(2.0), 1e-3);
         for (int k = 1; k <= 2; ++k)
-            EXPECT_NEAR(valueOf(lineStarting(l, "所求的l(" + std::to_string(k) + ")")),
+            EXPECT_NEAR(valueOf(l, "所求的l(" + std::to_string(k) + ")"),
                         200 * std::sin(22.5 * 3.14159265358979 / 180), 1e-3);
     }
     // Oblique cone whose apex lies on the line through the mouth centres
@@ -247,12 +212,12 @@ TEST(SingleSectionCones, Geometry)
         const Lines l = run(6, {"400", "200", "300", "600", "200", "100", "12"});
         for (int k = 0; k <= 6; ++k) {
             const std::string i = std::to_string(k);
-            EXPECT_NEAR(valueOf(lineStarting(l, "所求的e(" + i + ")")),
-                        valueOf(lineStarting(l, "所求的f(" + i + ")")), 1e-3) << "k = " << k;
+            EXPECT_NEAR(valueOf(l, "所求的e(" + i + ")"),
+                        valueOf(l, "所求的f(" + i + ")"), 1e-3) << "k = " << k;
         }
         // The large-mouth generator at k = 0 runs from (200, 0, 0) to the
         // apex (200, 0, 600): f(0) + e(0) = 600.
-        EXPECT_NEAR(valueOf(lineStarting(l, "所求的f(0)")) + valueOf(lineStarting(l, "所求的e(0)")), 600, 1e-3);
+        EXPECT_NEAR(valueOf(l, "所求的f(0)") + valueOf(l, "所求的e(0)"), 600, 1e-3);
     }
 }
 
@@ -262,51 +227,11 @@ TEST(SingleSectionCones, EmptyHugeAndFullWidthInputs)
     const Lines frustum = run(3, {});
     ASSERT_EQ(frustum.size(), 7u);
     EXPECT_EQ(frustum[0], "所求的θ=nan");
-    // A huge n is capped at MAX_PASSES per loop; beyond 2^63 it truncates to
+    // A huge n is capped at 10,000 passes per loop; beyond 2^63 it truncates to
     // 0 passes.
     const Lines huge = run(6, {"400", "200", "300", "600", "200", "100", "1e9"});
-    EXPECT_EQ(huge.size(), 4u + 6u * static_cast<std::size_t>(MAX_PASSES));
+    EXPECT_EQ(huge.size(), 4u + 6u * 10000u);
     EXPECT_EQ(run(6, {"400", "200", "300", "600", "200", "100", "1e30"}).size(), 4u);
     // Full-width digits are read as the same number.
     EXPECT_EQ(run(5, {"３００", "２００", "２５０", "１２"}), run(5, {"300", "200", "250", "12"}));
-}
-
-TEST(SingleSectionCones, Descriptors)
-{
-    struct Expected {
-        int item;
-        ShapeId id;
-        const char* caption;
-        std::vector<std::pair<std::string, int>> inputs;  // label, column
-    };
-    const Expected pages[] = {
-        {3, ShapeId::RightConeFrustum, "截头正圆锥管", {{"直径D", 0}, {"直径d", 0}, {"高度H", 0}, {"料厚t", 0}}},
-        {4, ShapeId::ObliqueCutRightCone, "斜截正圆锥管",
-         {{"半径R", 0}, {"高度H1", 0}, {"高度H", 0}, {"角度β", 0}, {"多少等分n", 1}}},
-        {5, ShapeId::RightEllipticCone, "正椭圆锥", {{"长轴2a", 0}, {"短轴2b ", 0}, {"锥高度H", 0}, {"多少等分n", 0}}},
-        {6, ShapeId::ParallelMouthObliqueEllipticCone, "平行圆口斜椭圆锥管",
-         {{"直径D", 0}, {"直径d", 0}, {"高度H", 0}, {"高度H1", 0}, {"长度L", 1}, {"长度L1", 1}, {"多少等分n", 1}}},
-    };
-    for (const Expected& e : pages) {
-        const PageDescriptor* p = PageRegistry::instance().find(0, e.item);
-        ASSERT_NE(p, nullptr);
-        SCOPED_TRACE(e.caption);
-        EXPECT_EQ(p->id, e.id);
-        EXPECT_EQ(p->caption, e.caption);
-        ASSERT_EQ(p->inputs.size(), e.inputs.size());
-        for (std::size_t i = 0; i < e.inputs.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, e.inputs[i].first);
-            EXPECT_EQ(p->inputs[i].column, e.inputs[i].second);
-            EXPECT_FALSE(p->inputs[i].whole);
-            EXPECT_TRUE(p->inputs[i].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        const std::string figure = "figures/g0_" + std::to_string(e.item) + ".svg";
-        EXPECT_EQ(p->figure, figure);
-        std::ifstream svg(std::string(TARNWICK_ASSETS_DIR) + "/" + figure);
-        std::string head;
-        std::getline(svg, head);
-        EXPECT_EQ(head.rfind("<svg", 0), 0u) << figure;
-    }
 }

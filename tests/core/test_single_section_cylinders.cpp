@@ -7,18 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::SingleSectionPipe};
 
 const std::vector<GoldenCase> kCases = {
     {"ordinary member, n = 12: f(3) shows 0, f(4)..f(6) = r1·(0.5, 0.866, 1)", 0,
@@ -258,9 +254,7 @@ const std::vector<GoldenCase> kCases = {
 
 TEST(SingleSectionCylinders, GoldenLines)
 {
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(reg.run(0, c.item, 0, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 // The developed length of the elliptic pipe is the perimeter of the polygon
@@ -279,11 +273,7 @@ TEST(SingleSectionCylinders, EllipticDevelopedLengthIsThePolygonsPerimeter)
         }
         const std::string nText = std::to_string(static_cast<int>(n));
         const std::vector<std::string> lines = reg.run(0, 1, 0, {"400", "200", "45", "", nText});
-        double L = std::nan("");
-        for (const std::string& l : lines)
-            if (l.rfind("所求的L=", 0) == 0)
-                L = std::stod(l.substr(std::string("所求的L=").size()));
-        EXPECT_NEAR(L, perimeter, 1e-3) << "n = " << n;
+        EXPECT_NEAR(valueOf(lines, "所求的L="), perimeter, 1e-3) << "n = " << n;
     }
 }
 
@@ -303,22 +293,4 @@ TEST(SingleSectionCylinders, FractionalAndFullWidthInput)
     EXPECT_EQ(lines[4], "所求的f(1)=" + numberText(Real(Real(90) * std::cos(rad(Real(360 / 12.5) * 1.0)))));
     // Full-width digits read as their ASCII forms.
     EXPECT_EQ(reg.run(0, 0, 0, {"２００", "", "４５", "１０", "１２"}), reg.run(0, 0, 0, {"200", "", "45", "10", "12"}));
-}
-
-TEST(SingleSectionCylinders, PageDescriptors)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    const PageDescriptor& p0 = *reg.find(0, 0);
-    ASSERT_EQ(p0.inputs.size(), 5u);
-    EXPECT_EQ(p0.inputs[0].label, "直径D");
-    EXPECT_EQ(p0.inputs[2].label, "角度φ");
-    EXPECT_EQ(p0.inputs[4].label, "等分数n");
-    EXPECT_EQ(p0.inputs[4].column, 1);
-    EXPECT_EQ(reg.find(0, 1)->inputs[1].label, "短轴d2");
-    EXPECT_EQ(reg.find(0, 2)->inputs.size(), 4u);
-    EXPECT_EQ(reg.find(0, 2)->inputs[3].column, 0);
-    for (int item = 0; item < 3; ++item) {
-        ASSERT_EQ(reg.find(0, item)->buttons.size(), 1u);
-        EXPECT_EQ(reg.find(0, item)->buttons[0].caption, "计算");
-    }
 }

@@ -3,22 +3,17 @@
 // 4-byte storage emulated at every stored result.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::NonDevelopableSurface};
 
 const std::vector<GoldenCase> kCases = {
     // Hemispherical head: R, n, n1.
@@ -182,9 +177,7 @@ const std::vector<GoldenCase> kCases = {
 
 TEST(SphericalHeadsTanks, GoldenLines)
 {
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(reg.run(10, c.item, 0, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 TEST(SphericalHeadsTanks, SphereRadiusIsADoubleExpression)
@@ -212,28 +205,5 @@ TEST(SphericalHeadsTanks, HeightOfTheToroidalHeadIsNotUsed)
         std::vector<std::string> v = base;
         v[2] = h;
         EXPECT_EQ(reg.run(10, 2, 0, v), reg.run(10, 2, 0, base)) << "H = " << h;
-    }
-}
-
-TEST(SphericalHeadsTanks, PageDescriptors)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    const std::vector<std::vector<std::string>> labels = {
-        {"半径R", "主视图半圆周等分数n", "俯视图圆周等分数n1"},
-        {"直径D", "温带板等分数n1", "赤道带板等分数n2"},
-        {"直径D", "半径R", "高度H", "n", "n1"},
-    };
-    for (int item = 0; item < 3; ++item) {
-        const PageDescriptor& p = *reg.find(10, item);
-        ASSERT_EQ(p.inputs.size(), labels[static_cast<std::size_t>(item)].size()) << item;
-        for (std::size_t i = 0; i < p.inputs.size(); ++i) {
-            EXPECT_EQ(p.inputs[i].label, labels[static_cast<std::size_t>(item)][i]) << item << " " << i;
-            EXPECT_EQ(p.inputs[i].column, 0) << item << " " << i;
-            EXPECT_FALSE(p.inputs[i].whole) << item << " " << i;
-        }
-        ASSERT_EQ(p.buttons.size(), 1u);
-        EXPECT_EQ(p.buttons[0].caption, "计算");
-        EXPECT_EQ(p.figure, "figures/g10_" + std::to_string(item) + ".svg");
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(TARNWICK_ASSETS_DIR) / p.figure)) << p.figure;
     }
 }

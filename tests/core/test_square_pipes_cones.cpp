@@ -6,18 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::FlatCurvedIntersection};
 
 const std::vector<GoldenCase> kCases = {
     {"n = 3: s = 15°, r and l rows k = 0..3 from r(0) = A/2, l(0) = 0; a(0) and f(0) come before rows 1..3; the corner row a(3) is close to 0", 5,
@@ -353,17 +349,11 @@ const std::vector<GoldenCase> kCases = {
       "所求的r0＝206.46976"}},
 };
 
-std::vector<std::string> run(int item, const std::vector<std::string>& inputs)
-{
-    return PageRegistry::instance().run(7, item, 0, inputs);
-}
-
 }  // namespace
 
 TEST(SquarePipesConesCylinders, GoldenLines)
 {
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(run(c.item, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 // With n = 28 the step 360/28 is held as a 4-byte real, so 7·s and 14·s miss
@@ -388,32 +378,4 @@ TEST(SquarePipesConesCylinders, UnusedBoxesMayHoldAnything)
     EXPECT_EQ(run(7, {"100", "300", "200", "12", "1e39", "5"}), run(7, {"100", "300", "200", "12", "", "5"}));
     EXPECT_EQ(run(9, {"300", "200", "400", "300", "200", "nan", "4"}),
               run(9, {"300", "200", "400", "300", "200", "", "4"}));
-}
-
-TEST(SquarePipesConesCylinders, PageDescriptors)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    const std::vector<std::vector<std::pair<std::string, int>>> labels = {
-        {{"上口宽A", 0}, {"高度H", 0}, {"下部半径R", 0}, {"下部虚高H1", 1}, {"多少等分n", 1}},
-        {{"上口宽L", 0}, {"高度H", 0}, {"下部半径D", 0}, {"下部宽度L1", 1}, {"多少等分n", 1}},
-        {{"上部直径D", 0}, {"高度H", 0}, {"下口宽W", 0}, {"多少等分n", 0}, {"下部宽度L", 1}, {"材料厚度t", 1}},
-        {{"上部直径D", 0}, {"两件角度θ", 0}, {"高度H", 0}, {"交线宽度L", 0},
-         {"下部宽度L1", 1}, {"下口宽W", 1}, {"多少等分n", 1}},
-        {{"上部长度L", 0}, {"上部宽度W", 0}, {"高度H", 0}, {"高度H1", 0},
-         {"柱管直径D", 1}, {"下部宽度L1", 1}, {"多少等分n", 1}},
-    };
-    for (int item = 5; item <= 9; ++item) {
-        const PageDescriptor* p = reg.find(7, item);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->figure, "figures/g7_" + std::to_string(item) + ".svg");
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        const auto& want = labels[static_cast<std::size_t>(item - 5)];
-        ASSERT_EQ(p->inputs.size(), want.size()) << item;
-        for (std::size_t i = 0; i < want.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, want[i].first) << item << " input " << i;
-            EXPECT_EQ(p->inputs[i].column, want[i].second) << item << " input " << i;
-            EXPECT_FALSE(p->inputs[i].whole) << item << " input " << i;
-        }
-    }
 }

@@ -6,22 +6,17 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::PlateMember};
 
 const std::vector<GoldenCase> kCases = {
     // Square frustum with an inclined bottom mouth: L, W, H, φ.
@@ -223,11 +218,6 @@ const std::vector<GoldenCase> kCases = {
       "所求的L3=640.31244"}},
 };
 
-double valueOf(const std::string& line)
-{
-    return std::stod(line.substr(line.find('=') + 1));
-}
-
 using Point = std::array<double, 3>;
 
 double dist(const Point& p, const Point& q)
@@ -240,9 +230,7 @@ double dist(const Point& p, const Point& q)
 
 TEST(SquareTransitions, GoldenLines)
 {
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(reg.run(2, c.item, 0, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 // The frustum with the inclined bottom, rebuilt in space: base square W
@@ -313,8 +301,7 @@ TEST(SquareTransitions, SquareTransitionEdgesFollowTheGeometry)
     }
 }
 
-// The two pages captioned "斜下口方锥管" are different shapes; pressing
-// "计算" again replaces the list rather than adding to it.
+// The two pages captioned "斜下口方锥管" are different shapes.
 TEST(SquareTransitions, SameCaptionDifferentPages)
 {
     const PageRegistry& reg = PageRegistry::instance();
@@ -327,37 +314,4 @@ TEST(SquareTransitions, SameCaptionDifferentPages)
     ASSERT_EQ(transition.size(), 9u);
     EXPECT_EQ(frustum[0].rfind("所求的H1=", 0), 0u);
     EXPECT_EQ(transition[0].rfind("所求的a1=", 0), 0u);
-    EXPECT_EQ(reg.run(2, 8, 0, six), transition);
-}
-
-TEST(SquareTransitions, PageDescriptors)
-{
-    struct Expected {
-        int item;
-        std::vector<std::pair<std::string, int>> inputs;  // label, column
-    };
-    const std::vector<Expected> expected = {
-        {5, {{"上口边长L", 0}, {"下口边长W", 0}, {"高度H", 0}, {"上下口夹角a", 0}}},
-        {6, {{"长度L", 0}, {"宽度W", 0}, {"高度H1", 0}, {"高度H2", 0}, {"厚度t", 1}}},
-        {7, {{"上口边长L1", 0}, {"上口边长W1", 0}, {"下口边长L2", 0}, {"下口边长W2", 0}, {"高度H", 1}}},
-        {8, {{"上口边长L1", 0}, {"下口边长L2", 0}, {"下部宽W", 0}, {"下部宽W1", 0}, {"高度H", 1}, {"两面角度a", 1}}},
-        {9, {{"上口宽度L1", 0}, {"上口宽度L2", 0}, {"高度H1", 0}, {"高度H2", 0}}},
-    };
-    const PageRegistry& reg = PageRegistry::instance();
-    for (const Expected& e : expected) {
-        const PageDescriptor* p = reg.find(2, e.item);
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->inputs.size(), e.inputs.size()) << e.item;
-        for (std::size_t i = 0; i < e.inputs.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, e.inputs[i].first) << e.item << " input " << i;
-            EXPECT_EQ(p->inputs[i].column, e.inputs[i].second) << e.item << " input " << i;
-            EXPECT_FALSE(p->inputs[i].whole);
-            EXPECT_TRUE(p->inputs[i].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        const std::string figure = "figures/g2_" + std::to_string(e.item) + ".svg";
-        EXPECT_EQ(p->figure, figure);
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / figure)) << figure;
-    }
 }

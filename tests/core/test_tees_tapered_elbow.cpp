@@ -1,5 +1,5 @@
-// Tees and the tapered elbow (elbow-and-tee window, pages 4-8): descriptors,
-// golden lines and the geometry of the tapered elbow's development.
+// Tees and the tapered elbow (elbow-and-tee window, pages 4-8): golden lines
+// and the geometry of the tapered elbow's development.
 //
 // The expected lines were worked out apart from the program, from the
 // formulas with every stored value rounded to 4 bytes; the tapered elbow's
@@ -8,54 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const Lines& inputs)
-{
-    return PageRegistry::instance().run(1, item, 0, inputs);
-}
-
-// The lines of a result list that start with `prefix`.
-Lines linesStarting(const Lines& lines, const std::string& prefix)
-{
-    Lines out;
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0)
-            out.push_back(l);
-    return out;
-}
-
-// The number after the last '=' or '＝' of a line.
-double valueOf(const std::string& line)
-{
-    const std::size_t ascii = line.rfind('=');
-    const std::size_t wide = line.rfind("＝");
-    std::size_t at = std::string::npos;
-    std::size_t len = 0;
-    if (ascii != std::string::npos && (wide == std::string::npos || ascii > wide)) {
-        at = ascii;
-        len = 1;
-    } else if (wide != std::string::npos) {
-        at = wide;
-        len = std::string("＝").size();
-    }
-    if (at == std::string::npos)
-        return std::nan("");
-    return std::stod(line.substr(at + len));
-}
+const WindowPages run{ShapeGroup::ElbowTee};
 
 // The tapered elbow's ordinates of piece `piece` (its label), k = 0 .. .
 std::vector<double> ordinates(const Lines& lines, const std::string& piece)
@@ -68,82 +32,11 @@ std::vector<double> ordinates(const Lines& lines, const std::string& piece)
 
 }  // namespace
 
-// --- Descriptors -------------------------------------------------------------
-
-TEST(TeesTaperedElbow, DescriptorsHoldTheLabelsColumnsAndFigures)
-{
-    struct Box {
-        const char* label;
-        int column;
-        bool whole;
-    };
-    struct Page {
-        int item;
-        const char* caption;
-        std::vector<Box> boxes;
-    };
-    const std::vector<Page> pages = {
-        {4, "等径三通", {{"圆柱管外径", 0, false}, {"多少等分", 0, false}, {"两管角度", 0, true}, {"材料厚度", 0, false}}},
-        {5, "Y形三通", {{"圆柱管外径", 0, false}, {"多少等分", 0, false}, {"两管角度", 0, true}, {"材料厚度", 0, false}}},
-        {6, "异径正交三通",
-         {{"大圆柱管外径", 0, false}, {"小圆柱管外径", 0, false}, {"材料厚度", 0, true}, {"多少等分", 0, false}}},
-        {7, "异径斜交三通",
-         {{"大圆柱管外径", 0, false}, {"小圆柱管外径", 0, false}, {"多少等分", 0, true}, {"两管角度", 0, false},
-          {"大管材料厚度", 1, false}, {"小管材料厚度", 1, false}}},
-        {8, "渐缩弯头",
-         {{"大圆柱管外径D", 0, false}, {"小圆柱管外径d", 0, false}, {"弯曲中心线半径R", 0, false},
-          {"端口平面夹角λ ", 0, true}, {"节数N", 1, false}, {"多少等分n", 1, false}}},
-    };
-    for (const Page& want : pages) {
-        const PageDescriptor* p = PageRegistry::instance().find(1, want.item);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->caption, want.caption);
-        ASSERT_EQ(p->inputs.size(), want.boxes.size()) << want.caption;
-        for (std::size_t i = 0; i < want.boxes.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, want.boxes[i].label) << want.caption << " " << i;
-            EXPECT_EQ(p->inputs[i].column, want.boxes[i].column) << want.caption << " " << i;
-            EXPECT_EQ(p->inputs[i].whole, want.boxes[i].whole) << want.caption << " " << i;
-            EXPECT_TRUE(p->inputs[i].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        const std::string figure = "figures/g1_" + std::to_string(want.item) + ".svg";
-        EXPECT_EQ(p->figure, figure);
-        std::ifstream file(std::string(TARNWICK_ASSETS_DIR) + "/" + figure);
-        ASSERT_TRUE(file.good()) << figure;
-        std::stringstream svg;
-        svg << file.rdbuf();
-        EXPECT_NE(svg.str().find("viewBox=\"0 0 600 560\""), std::string::npos) << figure;
-        EXPECT_EQ(svg.str().find("<marker"), std::string::npos) << figure;
-        EXPECT_EQ(svg.str().find("<style"), std::string::npos) << figure;
-        EXPECT_LT(svg.str().size(), 30u * 1024u) << figure;
-    }
-}
-
-TEST(TeesTaperedElbow, CatalogueChoiceLeadsToEachPage)
-{
-    for (int item = 4; item <= 8; ++item) {
-        const ShapeInfo* s = shapeAt(1, item);
-        ASSERT_NE(s, nullptr);
-        const PageDescriptor* p = PageRegistry::instance().find(1, item);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, s->id);
-        EXPECT_EQ(p->item, item);
-        EXPECT_TRUE(p->implemented());
-    }
-}
-
 // --- Golden lines ------------------------------------------------------------
 
 TEST(TeesTaperedElbow, GoldenLines)
 {
-    struct Case {
-        const char* what;
-        int item;
-        Lines inputs;
-        Lines expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<GoldenCase> cases = {
         {"equal tee at 90: (D/2)|cos a| both sides, fixed zero at 90", 4, {"300", "12", "90", "4"},
          {
              "展开图总长度L=929.91144",
@@ -343,8 +236,7 @@ TEST(TeesTaperedElbow, GoldenLines)
              "所求f(3,6)=288.7882",
          }},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(run(c.item, c.inputs), c.expected) << c.what;
+    expectGolden(run, cases);
 }
 
 // --- Behaviour ---------------------------------------------------------------

@@ -7,25 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-struct GoldenCase {
-    const char* what;
-    int item;
-    Lines inputs;
-    Lines lines;
-};
+const WindowPages run{ShapeGroup::FlatCurvedCombination};
 
 const std::vector<GoldenCase> kCases = {
     // --- page 5: two-piece transverse arched bend -----------------------
@@ -127,21 +120,6 @@ const std::vector<GoldenCase> kCases = {
       "所求的f(0）＝86.60254", "所求的f(1）＝75", "所求的f(2）＝43.30127", "所求的f(3）＝0"}},
 };
 
-Lines run(int item, const Lines& inputs)
-{
-    return PageRegistry::instance().run(6, item, 0, inputs);
-}
-
-// The ordinate lines of a page's result, the named lines dropped.
-Lines ordinates(const Lines& lines)
-{
-    Lines f;
-    for (const std::string& l : lines)
-        if (l.rfind("所求的f(", 0) == 0)
-            f.push_back(l);
-    return f;
-}
-
 // Ordinary inputs of pages 6 to 9 with the division count N last.
 Lines quarterInputs(int item, const std::string& N)
 {
@@ -157,8 +135,7 @@ Lines quarterInputs(int item, const std::string& N)
 
 TEST(TransverseOblong, GoldenLines)
 {
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(run(c.item, c.inputs), c.lines) << "page " << c.item << ": " << c.what;
+    expectGolden(run, kCases);
 }
 
 // The quarter loop of pages 6 to 9: the bound z = 90/s + 1 is stored, and a
@@ -203,13 +180,13 @@ TEST(TransverseOblong, QuarterLoopAroundNinetyDegrees)
         {"0", 9, 1, "所求的f(0）＝0"},
     };
     for (const Band& b : bands) {
-        const Lines f = ordinates(run(b.item, quarterInputs(b.item, b.N)));
+        const Lines f = linesStarting(run(b.item, quarterInputs(b.item, b.N)), "所求的f(");
         ASSERT_EQ(f.size(), b.count) << "page " << b.item << " N = " << b.N;
         EXPECT_EQ(f.back(), b.last) << "page " << b.item << " N = " << b.N;
     }
     // Negative N: s < 0, trunc(z) ≤ 0, no ordinates.
     for (int item = 6; item <= 9; ++item)
-        EXPECT_TRUE(ordinates(run(item, quarterInputs(item, "-4"))).empty()) << item;
+        EXPECT_TRUE(linesStarting(run(item, quarterInputs(item, "-4")), "所求的f(").empty()) << item;
 }
 
 // Page 5 near 90°: with L = 0 the side of the band shows in the sign and in
@@ -263,38 +240,4 @@ TEST(TransverseOblong, UnusedInputsChangeNothing)
     EXPECT_EQ(run(6, {"600", "150", "80", "6"}), run(6, {"600", "150", "abc", "6"}));
     EXPECT_EQ(run(8, {"150", "500", "200", "900", "6"}), run(8, {"150", "500", "200", "-7", "6"}));
     EXPECT_EQ(run(9, {"150", "200", "300", "400", "250", "6"}), run(9, {"150", "200", "1", "400", "nan", "6"}));
-}
-
-TEST(TransverseOblong, Descriptors)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    struct Expected {
-        int item;
-        Lines labels;
-        std::vector<int> columns;
-    };
-    const std::vector<Expected> pages = {
-        {5, {"中心长L\r\n", "拱形半径r", "宽度W", "两管角度a", "材料厚度t", "拱形半圆周等分数N\r\n"},
-         {0, 0, 0, 0, 1, 1}},
-        {6, {"半径R\r\n", "拱形半径r", "宽度W", "拱形半圆周等分数N\r\n"}, {0, 0, 0, 1}},
-        {7, {"半径R\r\n", "拱形半径r", "宽度L", "拱形半圆周等分数N\r\n"}, {0, 0, 0, 1}},
-        {8, {"拱形半径r", "高度H\r\n", "上口宽度L", "下口宽度L1", "拱形半圆周等分数N\r\n"}, {0, 0, 0, 1, 1}},
-        {9, {"半径r", "宽度L", "高度H\r\n1", "高度H2", "高度H3", "多少等分数N\r\n"}, {0, 0, 0, 1, 1, 1}},
-    };
-    for (const Expected& e : pages) {
-        const PageDescriptor* p = reg.find(6, e.item);
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->inputs.size(), e.labels.size()) << e.item;
-        for (std::size_t i = 0; i < e.labels.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, e.labels[i]) << e.item << " input " << i;
-            EXPECT_EQ(p->inputs[i].column, e.columns[i]) << e.item << " input " << i;
-            EXPECT_FALSE(p->inputs[i].whole);
-            EXPECT_TRUE(p->inputs[i].prefill.empty());
-        }
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g6_" + std::to_string(e.item) + ".svg");
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(TARNWICK_ASSETS_DIR) + "/" + p->figure))
-            << p->figure;
-    }
 }

@@ -4,22 +4,17 @@
 // result; the geometric cases need nothing but the shape itself.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-struct GoldenCase {
-    const char* what;
-    int item;
-    std::vector<std::string> inputs;
-    std::vector<std::string> lines;
-};
+const WindowPages run{ShapeGroup::PlateMember};
 
 const std::vector<GoldenCase> kCases = {
     // Top square turned 45°: A, L, H.
@@ -102,55 +97,11 @@ const std::vector<GoldenCase> kCases = {
      {"所求的a=114.01754", "所求的b=-90", "所求的c=126.491104", "所求的d=144.56833", "所求的e=165.52945"}},
 };
 
-std::vector<std::string> run(int item, const std::vector<std::string>& inputs)
-{
-    return PageRegistry::instance().run(2, item, 0, inputs);
-}
-
 }  // namespace
 
 TEST(TwistedConnectors, GoldenLines)
 {
-    for (const GoldenCase& c : kCases)
-        EXPECT_EQ(run(c.item, c.inputs), c.lines) << c.what;
-}
-
-TEST(TwistedConnectors, PressingTwiceListsTheSameLinesOnce)
-{
-    const std::vector<std::string> inputs = {"30", "100", "10", "80"};
-    const auto first = run(11, inputs);
-    EXPECT_EQ(first.size(), 4u);
-    EXPECT_EQ(run(11, inputs), first);
-}
-
-TEST(TwistedConnectors, PagesAndLabels)
-{
-    const PageRegistry& reg = PageRegistry::instance();
-    const std::vector<std::pair<int, std::vector<std::string>>> pages = {
-        {10, {"边长A", "下口边长L", "高度H\r\n"}},
-        {11, {"边长A", "下口边长L", "偏心距E", "高度H\r\n"}},
-        {12, {"上口边长L", "下口宽W", "高度H\r\n", "宽度A"}},
-        {13, {"上口边长L", "上口宽W", "宽度A", "高度H\r\n", "斜长B\r\n"}},
-        {14, {"上口边长L", "下口宽W", "高度H\r\n"}},
-    };
-    for (const auto& [item, labels] : pages) {
-        const PageDescriptor* p = reg.find(2, item);
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        EXPECT_EQ(p->figure, "figures/g2_" + std::to_string(item) + ".svg");
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(TARNWICK_ASSETS_DIR) / p->figure))
-            << p->figure;
-        std::vector<std::string> got;
-        for (const InputField& in : p->inputs) {
-            got.push_back(in.label);
-            EXPECT_EQ(in.column, 0) << item;
-            EXPECT_FALSE(in.whole) << item;
-        }
-        EXPECT_EQ(got, labels) << item;
-    }
-    EXPECT_EQ(reg.find(2, 10)->caption, "上口扭45度方锥管");
-    EXPECT_EQ(reg.find(2, 13)->caption, "方口斜漏斗");
+    expectGolden(run, kCases);
 }
 
 TEST(TwistedConnectors, FunnelFifthRowStaysAboveTheList)

@@ -1,32 +1,19 @@
-// Y tees and the cone-branch cross (group 4 pages 20-22): descriptors and
-// golden lines. Expected lines come from a separate calculation of the
-// formulas with every stored value rounded to 4 bytes.
+// Y tees and the cone-branch cross (group 4 pages 20-22): golden lines.
+// Expected lines come from a separate calculation of the formulas with every
+// stored value rounded to 4 bytes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "catalogue.h"
-#include "registry.h"
+#include "golden.h"
 
 using namespace tw;
+using namespace tw::test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines run(int item, const Lines& inputs) { return PageRegistry::instance().run(4, item, 0, inputs); }
-
-Lines startingWith(const Lines& lines, std::string_view prefix)
-{
-    Lines out;
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0)
-            out.push_back(l);
-    return out;
-}
+const WindowPages run{ShapeGroup::CylinderConeBendBranch};
 
 Lines tail(const Lines& lines, std::size_t from)
 {
@@ -37,46 +24,6 @@ Lines tail(const Lines& lines, std::size_t from)
 constexpr std::size_t kJointLines = 14;
 
 }  // namespace
-
-TEST(YTeesAndConeCross, PagesOpenFromTheCatalogueWithTheirInputs)
-{
-    struct Expected {
-        int item;
-        ShapeId id;
-        const char* caption;
-        const char* reportTitle;
-        Lines labels;
-        std::vector<int> columns;
-    };
-    const Expected pages[] = {
-        {20, ShapeId::CylinderMainThreeConeBranchCross, "圆柱主管接三圆锥支管四通管", "圆柱主管接三锥支管四通管",
-         {"直径D", "直径d", "高度H", "高度H1", "等分数n"}, {0, 0, 0, 0, 1}},
-        {21, ShapeId::YConeCylinderTee, "Y形圆锥圆柱三通管", "Y形圆锥圆柱三通管",
-         {"直径D", "高度H", "角度β", "直径d", "长度L", "等分数n", "等分数n1"}, {0, 0, 0, 0, 1, 1, 1}},
-        {22, ShapeId::YCylinderConeTee, "Y形圆柱圆锥三通管", "Y形圆柱圆锥三通管",
-         {"直径D", "高度H", "直径d", "长度L", "角度β", "等分数n", "等分数n1"}, {0, 0, 0, 0, 1, 1, 1}},
-    };
-    for (const Expected& e : pages) {
-        const PageDescriptor* p = PageRegistry::instance().find(4, e.item);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->id, e.id);
-        EXPECT_EQ(p->caption, e.caption);
-        EXPECT_EQ(p->reportTitle, e.reportTitle);
-        ASSERT_TRUE(p->implemented());
-        ASSERT_EQ(p->buttons.size(), 1u);
-        EXPECT_EQ(p->buttons[0].caption, "计算");
-        ASSERT_EQ(p->inputs.size(), e.labels.size());
-        for (std::size_t i = 0; i < e.labels.size(); ++i) {
-            EXPECT_EQ(p->inputs[i].label, e.labels[i]) << e.item;
-            EXPECT_EQ(p->inputs[i].column, e.columns[i]) << e.item;
-            EXPECT_FALSE(p->inputs[i].whole) << e.item;
-            EXPECT_EQ(p->inputs[i].prefill, "") << e.item;
-        }
-        const std::string figure = "figures/g4_" + std::to_string(e.item) + ".svg";
-        EXPECT_EQ(p->figure, figure);
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TARNWICK_ASSETS_DIR) / figure)) << figure;
-    }
-}
 
 // --- Cylinder main pipe with three conical branches -------------------------------
 
@@ -242,20 +189,20 @@ TEST(YConeCylinderTee, CutLiesOnTwoPlanesThroughTheRidge)
         const double jointTilt = (crossing(+1, -R) - crossing(-1, R)) / (2 * R);  // rise per unit of −x
 
         const Lines lines = run(21, {member.D, "500", member.beta, member.d, member.L, "72", "12"});
-        const double as = std::stod(startingWith(lines, "所求的as=").at(0).substr(std::string("所求的as=").size()));
+        const double as = valueOf(lines, "所求的as=");
         const double ridgeX = R * std::cos(as * pi / 180);
         // The plane through the ridge line (0, 1, 0) holding the axis
         // direction (ax, 0, az): normal (az, 0, −ax).
         auto onAxisPlane = [&](double x) { return (az * (x - ridgeX)) / ax; };
         auto onJointPlane = [&](double x) { return jointTilt * (ridgeX - x); };
 
-        const Lines f = startingWith(lines, "所求的f(");
+        const Lines f = linesStarting(lines, "所求的f(");
         ASSERT_EQ(f.size(), 37u) << where;
         int pastNinety = 0;
         for (std::size_t i = 0; i < f.size(); ++i) {
             const double u = 5.0 * static_cast<double>(i);
             const double x = R * std::cos(u * pi / 180);
-            const double value = std::stod(f[i].substr(f[i].find(")=") + 2));
+            const double value = valueOf(f[i]);
             if (u <= as) {
                 EXPECT_NEAR(value, onAxisPlane(x), 1e-3) << where << " f(" << i << ")";
                 pastNinety += u > 90;
@@ -325,7 +272,7 @@ TEST(YCylinderConeTee, FourByteStepMissesNinety)
 {
     // s = 360/28 held as a 4-byte real puts point 7 just below 90: a value,
     // not the whole number 0.
-    EXPECT_EQ(startingWith(run(22, {"200", "300", "100", "200", "60", "28", "28"}), "所求的f(7)"),
+    EXPECT_EQ(linesStarting(run(22, {"200", "300", "100", "200", "60", "28", "28"}), "所求的f(7)"),
               Lines{"所求的f(7)=2.9524472e-06"});
 }
 
