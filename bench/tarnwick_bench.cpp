@@ -570,7 +570,8 @@ int saveShots(const QString& dir)
     auto* main = new MainWindow;
     waitForPaint(main, [main] { main->show(); });
     for (int g = 0; g < GROUP_COUNT; ++g) {
-        waitForPaint(main->catalogue(), [main, g] { main->catalogue()->setCurrentIndex(g); });
+        if (g > 0)
+            waitForPaint(main->catalogue(), [main, g] { main->catalogue()->setCurrentIndex(g); });
         shot(main, QStringLiteral("main_%1").arg(g));
     }
     waitForPaint(main->catalogue(), [main] { main->catalogue()->setCurrentIndex(0); });

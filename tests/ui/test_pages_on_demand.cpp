@@ -134,6 +134,29 @@ private slots:
         QVERIFY(list.lines().empty());
     }
 
+    // The dialog's default button is the first page's calculate button, as
+    // when every page is made up front, whichever page the window opens on;
+    // the picture-button window has none.
+    void defaultButtonAsWhenEveryPageIsMade()
+    {
+        for (auto [group, item] : {std::pair{4, 22}, std::pair{4, 0}, std::pair{2, 9}, std::pair{1, 4}}) {
+            NavigationState nav{group, item};
+            CalculationWindow w(static_cast<ShapeGroup>(group), nav);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QList<QPushButton*> defaults;
+            for (QPushButton* b : w.findChildren<QPushButton*>())
+                if (b->isDefault())
+                    defaults << b;
+            if (windowLayout(static_cast<ShapeGroup>(group)).pictureCalculate) {
+                QVERIFY(defaults.isEmpty());
+                continue;
+            }
+            QCOMPARE(defaults.size(), 1);
+            QCOMPARE(static_cast<QAbstractButton*>(defaults.front()), w.page(0)->calculateButtons().front());
+        }
+    }
+
     // The list behaves as a plain list widget holding the same lines: same
     // row height and places, same selection and scrolling across a second
     // press of the button.
