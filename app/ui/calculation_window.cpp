@@ -139,8 +139,8 @@ namespace {
 
 // A page's figure, fitted into its place keeping its proportions. It is
 // drawn once at its size in device pixels, on the page's background, and
-// kept (shared by every opening of the window); the figure file is read only
-// for that drawing.
+// kept, by the page and in the pixmap cache for later openings of the
+// window; the figure file is read only for that drawing.
 class FigureView : public QWidget {
 public:
     FigureView(const QString& file, QWidget* parent) : QWidget(parent), file_(file) {}
@@ -157,6 +157,9 @@ private:
     {
         const qreal dpr = devicePixelRatioF();
         const QColor background = palette().color(QPalette::Window);
+        if (kept_.deviceIndependentSize() == QSizeF(size()) && kept_.devicePixelRatio() == dpr && keptOn_ == background)
+            return kept_;
+        keptOn_ = background;
         const QString key = QStringLiteral("figure:%1:%2x%3@%4:%5")
                                 .arg(file_)
                                 .arg(width())
@@ -165,7 +168,7 @@ private:
                                 .arg(background.rgba());
         QPixmap pixmap;
         if (QPixmapCache::find(key, &pixmap))
-            return pixmap;
+            return kept_ = pixmap;
         pixmap = QPixmap(QSize(qCeil(width() * dpr), qCeil(height() * dpr)));
         pixmap.setDevicePixelRatio(dpr);
         pixmap.fill(background);
@@ -177,10 +180,13 @@ private:
                 renderer.render(&p, QRectF(rect()));
         }
         QPixmapCache::insert(key, pixmap);
-        return pixmap;
+        return kept_ = pixmap;
     }
 
     QString file_;
+    // The drawn figure, kept while the page lives whatever the cache drops.
+    mutable QPixmap kept_;
+    mutable QColor keptOn_;
 };
 
 }  // namespace

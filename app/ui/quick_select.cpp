@@ -21,7 +21,8 @@ namespace tw::ui {
 
 // A tile's picture box: the page's figure fitted into the box, or a plain
 // frame where the page has no figure yet. The tile is drawn once at its size
-// in device pixels and kept; the figure is read only for that drawing.
+// in device pixels and kept, by the tile and in the pixmap cache for later
+// openings; the figure is read only for that drawing.
 class ThumbnailPicture : public QWidget {
 public:
     ThumbnailPicture(int n, const std::string& figure, QuickSelectWindow* window, QWidget* parent)
@@ -46,10 +47,12 @@ private:
     QPixmap tile() const
     {
         const qreal dpr = devicePixelRatioF();
+        if (kept_.deviceIndependentSize() == QSizeF(size()) && kept_.devicePixelRatio() == dpr)
+            return kept_;
         const QString key = QStringLiteral("tile:%1:%2x%3@%4").arg(figure_).arg(width()).arg(height()).arg(dpr);
         QPixmap pixmap;
         if (QPixmapCache::find(key, &pixmap))
-            return pixmap;
+            return kept_ = pixmap;
         pixmap = QPixmap(QSize(qCeil(width() * dpr), qCeil(height() * dpr)));
         pixmap.setDevicePixelRatio(dpr);
         pixmap.fill(Qt::white);
@@ -65,12 +68,14 @@ private:
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         }
         QPixmapCache::insert(key, pixmap);
-        return pixmap;
+        return kept_ = pixmap;
     }
 
     int n_;
     QuickSelectWindow* window_;
     QString figure_;
+    // The drawn tile, kept while the window is open whatever the cache drops.
+    mutable QPixmap kept_;
 };
 
 namespace {
