@@ -50,18 +50,61 @@ QTextEdit* makeBox(QWidget* page, const QString& text, const QFont& font, bool c
     box->setFont(font);
     box->setReadOnly(true);
     box->setAcceptRichText(false);
-    box->setPlainText(text);
-    showCommandsFixedPitch(box);
     if (centred) {
-        box->selectAll();
-        box->setAlignment(Qt::AlignHCenter);
-        box->moveCursor(QTextCursor::Start);
+        // Every line centred, set once for the whole text before it is laid out.
+        QTextOption option = box->document()->defaultTextOption();
+        option.setAlignment(Qt::AlignHCenter);
+        box->document()->setDefaultTextOption(option);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->document()->setDocumentMargin(2);
     }
+    box->setPlainText(text);
+    showCommandsFixedPitch(box);
     return box;
 }
+
+// One page of the tab control: its title and text boxes are made the first
+// time it is shown or asked for.
+class ManualPage : public QWidget {
+public:
+    explicit ManualPage(int k) : k_(k) { setObjectName(QStringLiteral("page%1").arg(k)); }
+
+    void build()
+    {
+        if (built_)
+            return;
+        built_ = true;
+        const ManualTopic& t = manualTopics()[static_cast<std::size_t>(k_)];
+        const bool twoLines = (k_ == 0);
+        QTextEdit* title = makeBox(this, QString::fromUtf8(t.title), songFont(19, true), true);
+        title->setObjectName(QStringLiteral("title%1").arg(k_));
+        QTextEdit* text = makeBox(this, QString::fromUtf8(t.text), songFont(14, false), false);
+        text->setObjectName(QStringLiteral("text%1").arg(k_));
+        if (twoLines) {
+            title->setGeometry(1, 1, 271, 48);
+            text->setGeometry(1, 48, 271, 368);
+        } else {
+            title->setGeometry(1, 1, 271, 32);
+            text->setGeometry(1, 32, 271, 384);
+        }
+        if (isVisible()) {
+            title->show();
+            text->show();
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        build();
+        QWidget::showEvent(event);
+    }
+
+private:
+    int k_;
+    bool built_ = false;
+};
 
 }  // namespace
 
@@ -101,21 +144,7 @@ ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent)
         else
             new QTreeWidgetItem(parentNode, QStringList{caption});
 
-        auto* page = new QWidget;
-        page->setObjectName(QStringLiteral("page%1").arg(k));
-        const bool twoLines = (k == 0);
-        QTextEdit* title = makeBox(page, QString::fromUtf8(t.title), songFont(19, true), true);
-        title->setObjectName(QStringLiteral("title%1").arg(k));
-        QTextEdit* text = makeBox(page, QString::fromUtf8(t.text), songFont(14, false), false);
-        text->setObjectName(QStringLiteral("text%1").arg(k));
-        if (twoLines) {
-            title->setGeometry(1, 1, 271, 48);
-            text->setGeometry(1, 48, 271, 368);
-        } else {
-            title->setGeometry(1, 1, 271, 32);
-            text->setGeometry(1, 32, 271, 384);
-        }
-        pages_->addTab(page, QString::number(k));
+        pages_->addTab(new ManualPage(k), QString::number(k));
     }
     tree_->expandAll();
     pages_->setCurrentIndex(0);
@@ -133,12 +162,20 @@ void ManualWindow::onCreated()
 
 QTextEdit* ManualWindow::titleBox(int page) const
 {
-    return pages_->widget(page)->findChild<QTextEdit*>(QStringLiteral("title%1").arg(page));
+    auto* p = static_cast<ManualPage*>(pages_->widget(page));
+    if (!p)
+        return nullptr;
+    p->build();
+    return p->findChild<QTextEdit*>(QStringLiteral("title%1").arg(page));
 }
 
 QTextEdit* ManualWindow::textBox(int page) const
 {
-    return pages_->widget(page)->findChild<QTextEdit*>(QStringLiteral("text%1").arg(page));
+    auto* p = static_cast<ManualPage*>(pages_->widget(page));
+    if (!p)
+        return nullptr;
+    p->build();
+    return p->findChild<QTextEdit*>(QStringLiteral("text%1").arg(page));
 }
 
 QTreeWidgetItem* ManualWindow::node(int index) const

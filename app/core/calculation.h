@@ -37,21 +37,30 @@ public:
     template <class V>
     void named(std::string_view prefix, V value)
     {
-        lines_.push_back(std::string(prefix) + numberText(value));
+        std::string line = begin(prefix, 32);
+        line += numberText(value);
+        lines_.push_back(std::move(line));
     }
 
     // prefix + index + close + value, e.g. "所求的f(" k ")=" f.
     template <class I, class V>
     void point(std::string_view prefix, I index, V value, std::string_view close = ")=")
     {
-        lines_.push_back(std::string(prefix) + numberText(index) + std::string(close) + numberText(value));
+        std::string line = begin(prefix, close.size() + 64);
+        line += numberText(index);
+        line += close;
+        line += numberText(value);
+        lines_.push_back(std::move(line));
     }
 
     // prefix + index + a fixed ending, e.g. "所求的f(" k ")=0".
     template <class I>
     void pointText(std::string_view prefix, I index, std::string_view fixedEnd)
     {
-        lines_.push_back(std::string(prefix) + numberText(index) + std::string(fixedEnd));
+        std::string line = begin(prefix, fixedEnd.size() + 32);
+        line += numberText(index);
+        line += fixedEnd;
+        lines_.push_back(std::move(line));
     }
 
     void text(std::string line) { lines_.push_back(std::move(line)); }
@@ -59,6 +68,16 @@ public:
     std::vector<std::string> take() { return std::move(lines_); }
 
 private:
+    // A line starting with `prefix`, with room for `more` bytes after it, so
+    // that the line is allocated once.
+    static std::string begin(std::string_view prefix, std::size_t more)
+    {
+        std::string line;
+        line.reserve(prefix.size() + more);
+        line.append(prefix);
+        return line;
+    }
+
     std::vector<std::string> lines_;
 };
 

@@ -1,18 +1,20 @@
 #include "calculation_window.h"
 
+#include <QAbstractListModel>
 #include <QDate>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QSvgRenderer>
-#include <QSvgWidget>
 #include <QTabBar>
 #include <QToolButton>
+#include <QtMath>
 
 #include "application.h"
 #include "report_printer.h"
@@ -131,18 +133,140 @@ protected:
 
 }  // namespace
 
+// --- FigureView and ResultList ----------------------------------------------------
+
+namespace {
+
+// A page's figure, fitted into its place keeping its proportions. It is
+// drawn once at its size in device pixels, on the page's background, and
+// kept, by the page and in the pixmap cache for later openings of the
+// window; the figure file is read only for that drawing.
+class FigureView : public QWidget {
+public:
+    FigureView(const QString& file, QWidget* parent) : QWidget(parent), file_(file) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(0, 0, picture());
+    }
+
+private:
+    QPixmap picture() const
+    {
+        const qreal dpr = devicePixelRatioF();
+        const QColor background = palette().color(QPalette::Window);
+        if (kept_.deviceIndependentSize() == QSizeF(size()) && kept_.devicePixelRatio() == dpr && keptOn_ == background)
+            return kept_;
+        keptOn_ = background;
+        const QString key = QStringLiteral("figure:%1:%2x%3@%4:%5")
+                                .arg(file_)
+                                .arg(width())
+                                .arg(height())
+                                .arg(dpr)
+                                .arg(background.rgba());
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap))
+            return kept_ = pixmap;
+        pixmap = QPixmap(QSize(qCeil(width() * dpr), qCeil(height() * dpr)));
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(background);
+        {
+            QPainter p(&pixmap);
+            QSvgRenderer renderer(file_);
+            renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+            if (renderer.isValid())
+                renderer.render(&p, QRectF(rect()));
+        }
+        QPixmapCache::insert(key, pixmap);
+        return kept_ = pixmap;
+    }
+
+    QString file_;
+    // The drawn figure, kept while the page lives whatever the cache drops.
+    mutable QPixmap kept_;
+    mutable QColor keptOn_;
+};
+
+}  // namespace
+
+class ResultLinesModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+            return {};
+        return qs(lines_[static_cast<std::size_t>(index.row())]);
+    }
+
+    void setLines(std::vector<std::string> lines)
+    {
+        beginResetModel();
+        lines_ = std::move(lines);
+        endResetModel();
+    }
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+ResultList::ResultList(QWidget* parent) : QListView(parent), model_(new ResultLinesModel(this))
+{
+    setModel(model_);
+    setUniformItemSizes(true);
+}
+
+void ResultList::clear()
+{
+    if (model_->rowCount() > 0)
+        model_->setLines({});
+}
+
+void ResultList::setLines(std::vector<std::string> lines) { model_->setLines(std::move(lines)); }
+int ResultList::count() const { return model_->rowCount(); }
+
+QString ResultList::line(int i) const
+{
+    return i >= 0 && i < count() ? qs(model_->lines()[static_cast<std::size_t>(i)]) : QString();
+}
+
+const std::vector<std::string>& ResultList::lines() const { return model_->lines(); }
+
 // --- ShapePageWidget -----------------------------------------------------------
 
 ShapePageWidget::ShapePageWidget(const PageDescriptor& descriptor, QWidget* parent) : QWidget(parent), descriptor_(descriptor)
 {
     setObjectName(qs(shapeInfo(descriptor.id).name));
+}
+
+void ShapePageWidget::showEvent(QShowEvent* event)
+{
+    build();
+    QWidget::showEvent(event);
+}
+
+void ShapePageWidget::build()
+{
+    if (built_)
+        return;
+    built_ = true;
+    const PageDescriptor& descriptor = descriptor_;
     const WindowLayout& w = tw::windowLayout(descriptor.group);
 
     // Figure, to the right of the inputs.
     const QRect figureRect = toQRect(figurePlace(descriptor));
     if (assetExists(descriptor.figure)) {
-        auto* figure = new QSvgWidget(assetPath(descriptor.figure), this);
-        figure->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+        auto* figure = new FigureView(assetPath(descriptor.figure), this);
         figure->setGeometry(figureRect);
         figure->setObjectName("figure");
     }
@@ -181,10 +305,16 @@ ShapePageWidget::ShapePageWidget(const PageDescriptor& descriptor, QWidget* pare
         buttons_.push_back(button);
     }
 
-    list_ = new QListWidget(this);
+    list_ = new ResultList(this);
     list_->setGeometry(toQRect(resultPlace(descriptor)));
-    list_->setUniformItemSizes(true);
     list_->setObjectName("ResultList");
+
+    // Controls made while the page shows are shown with it.
+    if (isVisible()) {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->show();
+    }
+    emit built();
 }
 
 std::vector<std::string> ShapePageWidget::inputTexts() const
@@ -198,25 +328,17 @@ std::vector<std::string> ShapePageWidget::inputTexts() const
 
 std::vector<std::string> ShapePageWidget::resultLines() const
 {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(list_->count()));
-    for (int i = 0; i < list_->count(); ++i)
-        lines.push_back(list_->item(i)->text().toStdString());
-    return lines;
+    return list_ ? list_->lines() : std::vector<std::string>();
 }
 
 void ShapePageWidget::calculate(std::size_t index)
 {
+    build();
     list_->clear();
     if (index >= descriptor_.buttons.size() || !descriptor_.buttons[index].calculate)
         return;
     const std::vector<std::string> texts = inputTexts();
-    const std::vector<std::string> lines = descriptor_.buttons[index].calculate(Inputs(texts));
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& l : lines)
-        items.push_back(qs(l));
-    list_->addItems(items);
+    list_->setLines(descriptor_.buttons[index].calculate(Inputs(texts)));
 }
 
 // --- PageTabs --------------------------------------------------------------------
@@ -279,6 +401,17 @@ CalculationWindow::CalculationWindow(ShapeGroup group, const NavigationState& na
         auto* page = new ShapePageWidget(*descriptor);
         pages_.push_back(page);
         tabs_->addPage(page, qs(descriptor->caption));
+        connect(page, &ShapePageWidget::built, this, [this, page] { keepWindowButtonsLast(page); });
+    }
+    // The dialog's default button is the first push button of its pages, as
+    // when every page is made up front: that page is made now.
+    if (!w.pictureCalculate) {
+        for (ShapePageWidget* page : pages_) {
+            if (page->descriptor().implemented()) {
+                page->build();
+                break;
+            }
+        }
     }
 
     printer_ = new ReportPrinter(w.gridNumber, this);
@@ -310,7 +443,27 @@ ShapePageWidget* CalculationWindow::page(int index) const
 {
     if (index < 0 || index >= static_cast<int>(pages_.size()))
         return nullptr;
-    return pages_[static_cast<std::size_t>(index)];
+    ShapePageWidget* p = pages_[static_cast<std::size_t>(index)];
+    p->build();
+    return p;
+}
+
+void CalculationWindow::keepWindowButtonsLast(ShapePageWidget* page)
+{
+    if (!print_)
+        return;  // the window's buttons are made after the pages
+    QWidget* last = nullptr;
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->focusPolicy() != Qt::NoFocus)
+            last = child;
+    if (!last)
+        return;
+    QWidget::setTabOrder(last, print_);
+    QWidget* previous = print_;
+    for (QPushButton* b : extras_) {
+        QWidget::setTabOrder(previous, b);
+        previous = b;
+    }
 }
 
 QPushButton* CalculationWindow::extraButton(const QString& caption) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QListView>
 #include <QWidget>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "report.h"
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -19,16 +19,43 @@ class QAbstractButton;
 
 namespace tw::ui {
 
+class ResultLinesModel;
+
+// A page's result list: the lines of its last calculation, one row each,
+// every row the same height. The lines are kept as the calculation gave them
+// and turned into display text only for the rows in view.
+class ResultList : public QListView {
+    Q_OBJECT
+public:
+    explicit ResultList(QWidget* parent = nullptr);
+
+    void clear();
+    void setLines(std::vector<std::string> lines);
+    int count() const;
+    // Line i, counted from 0.
+    QString line(int i) const;
+    const std::vector<std::string>& lines() const;
+
+private:
+    ResultLinesModel* model_;
+};
+
 // One tab page: figure, labelled inputs, calculate button(s), result list.
+// The page is built (its controls made) the first time it is shown or asked
+// for; until then it is an empty page.
 class ShapePageWidget : public QWidget {
     Q_OBJECT
 public:
     ShapePageWidget(const PageDescriptor& descriptor, QWidget* parent = nullptr);
 
+    // Makes the page's controls, once.
+    void build();
+    bool isBuilt() const { return built_; }
+
     const PageDescriptor& descriptor() const { return descriptor_; }
     const std::vector<QLineEdit*>& inputBoxes() const { return boxes_; }
     const std::vector<QAbstractButton*>& calculateButtons() const { return buttons_; }
-    QListWidget* resultList() const { return list_; }
+    ResultList* resultList() const { return list_; }
 
     // The input texts in screen order.
     std::vector<std::string> inputTexts() const;
@@ -39,11 +66,18 @@ public:
     // boxes, compute, append the lines.
     void calculate(std::size_t index);
 
+signals:
+    void built();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     const PageDescriptor& descriptor_;
+    bool built_ = false;
     std::vector<QLineEdit*> boxes_;
     std::vector<QAbstractButton*> buttons_;
-    QListWidget* list_ = nullptr;
+    ResultList* list_ = nullptr;
 };
 
 // Tab control whose pages share the control's coordinates: the tab bar lies
@@ -75,6 +109,7 @@ public:
     ShapeGroup group() const { return group_; }
     const WindowLayout& windowLayout() const;
     PageTabs* tabs() const { return tabs_; }
+    // Page `index`, built if it was not yet.
     ShapePageWidget* page(int index) const;
     QPushButton* printButton() const { return print_; }
     QPushButton* extraButton(const QString& caption) const;
@@ -93,6 +128,10 @@ public:
     void closeCalculationWindow();
 
 private:
+    // Keeps the window-level buttons after a page's controls in the focus
+    // chain, where they stand when every page is made before them.
+    void keepWindowButtonsLast(ShapePageWidget* page);
+
     ShapeGroup group_;
     PageTabs* tabs_ = nullptr;
     QPushButton* print_ = nullptr;

@@ -65,11 +65,32 @@ private:
 
 }  // namespace
 
-ShapeCatalogueMenu::ShapeCatalogueMenu(QWidget* parent) : QToolBox(parent)
-{
-    setObjectName("卷帘式菜单1");
-    for (const GroupInfo& g : groups()) {
-        auto* page = new QWidget;
+// One section of the menu: the group's description and the list of its
+// entries, made the first time the section is shown or asked for.
+class CatalogueSection : public QWidget {
+public:
+    CatalogueSection(ShapeCatalogueMenu* menu, const GroupInfo& g) : menu_(menu), g_(g) {}
+
+    QListWidget* list()
+    {
+        build();
+        return list_;
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        build();
+        QWidget::showEvent(event);
+    }
+
+private:
+    void build()
+    {
+        if (list_)
+            return;
+        const GroupInfo& g = g_;
+        QWidget* page = this;
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(2, 2, 2, 2);
         layout->setSpacing(2);
@@ -92,24 +113,43 @@ ShapeCatalogueMenu::ShapeCatalogueMenu(QWidget* parent) : QToolBox(parent)
                 item->setToolTip(qs(s->hint));
             }
         }
-        auto chooseItem = [this, group](QListWidgetItem* it) { choose(group, it->data(Qt::UserRole).toInt()); };
-        connect(list, &QListWidget::itemClicked, this, chooseItem);
-        connect(list, &QListWidget::itemActivated, this, [list, chooseItem](QListWidgetItem* it) {
+        ShapeCatalogueMenu* menu = menu_;
+        auto chooseItem = [menu, group](QListWidgetItem* it) { menu->choose(group, it->data(Qt::UserRole).toInt()); };
+        connect(list, &QListWidget::itemClicked, menu, chooseItem);
+        connect(list, &QListWidget::itemActivated, menu, [list, chooseItem](QListWidgetItem* it) {
             // Enter on the keyboard; a click already chose through itemClicked.
             if (list->hasFocus() && !list->underMouse())
                 chooseItem(it);
         });
         layout->addWidget(list, 1);
-        lists_.push_back(list);
-        addItem(page, qs(g.caption));
+        list_ = list;
+        // Made while the section shows: shown with it at once.
+        if (isVisible()) {
+            for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                child->show();
+        }
+    }
+
+    ShapeCatalogueMenu* menu_;
+    const GroupInfo& g_;
+    QListWidget* list_ = nullptr;
+};
+
+ShapeCatalogueMenu::ShapeCatalogueMenu(QWidget* parent) : QToolBox(parent)
+{
+    setObjectName("卷帘式菜单1");
+    for (const GroupInfo& g : groups()) {
+        auto* section = new CatalogueSection(this, g);
+        sections_.push_back(section);
+        addItem(section, qs(g.caption));
     }
 }
 
 QListWidget* ShapeCatalogueMenu::groupList(int group) const
 {
-    if (group < 0 || group >= static_cast<int>(lists_.size()))
+    if (group < 0 || group >= static_cast<int>(sections_.size()))
         return nullptr;
-    return lists_[static_cast<std::size_t>(group)];
+    return sections_[static_cast<std::size_t>(group)]->list();
 }
 
 void ShapeCatalogueMenu::choose(int group, int item)

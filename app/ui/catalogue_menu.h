@@ -12,6 +12,8 @@ class QListWidget;
 
 namespace tw::ui {
 
+class CatalogueSection;
+
 class ShapeCatalogueMenu : public QToolBox {
     Q_OBJECT
 public:
@@ -24,7 +26,8 @@ public:
     const NavigationState& navigation() const { return state_; }
     NavigationState& navigation() { return state_; }
 
-    // The list of one group's entries (for tests and keyboard use).
+    // The list of one group's entries (for tests and keyboard use); a
+    // section is filled the first time it is shown or asked for.
     QListWidget* groupList(int group) const;
 
     // Chooses an entry as the user does: sets group and item, then raises
@@ -36,7 +39,7 @@ signals:
 
 private:
     NavigationState state_;
-    std::vector<QListWidget*> lists_;
+    std::vector<CatalogueSection*> sections_;
 };
 
 }  // namespace tw::ui

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QtMath>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QWheelEvent>
@@ -18,16 +20,15 @@
 namespace tw::ui {
 
 // A tile's picture box: the page's figure fitted into the box, or a plain
-// frame where the page has no figure yet.
+// frame where the page has no figure yet. The tile is drawn once at its size
+// in device pixels and kept, by the tile and in the pixmap cache for later
+// openings; the figure is read only for that drawing.
 class ThumbnailPicture : public QWidget {
 public:
     ThumbnailPicture(int n, const std::string& figure, QuickSelectWindow* window, QWidget* parent)
-        : QWidget(parent), n_(n), window_(window)
+        : QWidget(parent), n_(n), window_(window), figure_(assetExists(figure) ? assetPath(figure) : QString())
     {
-        if (assetExists(figure)) {
-            renderer_ = new QSvgRenderer(assetPath(figure), this);
-            renderer_->setAspectRatioMode(Qt::KeepAspectRatio);
-        }
+        setAttribute(Qt::WA_OpaquePaintEvent);
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -35,19 +36,46 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        if (renderer_ && renderer_->isValid())
-            renderer_->render(&p, QRectF(rect()).adjusted(2, 2, -2, -2));
-        p.setPen(QColor(0x90, 0x90, 0x90));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.drawPixmap(0, 0, tile());
     }
 
     void mouseDoubleClickEvent(QMouseEvent*) override { window_->openShapeFromThumbnail(n_); }
 
 private:
+    // The drawn tile, from the cache of tiles (shared by every opening of the
+    // window) or drawn now.
+    QPixmap tile() const
+    {
+        const qreal dpr = devicePixelRatioF();
+        if (kept_.deviceIndependentSize() == QSizeF(size()) && kept_.devicePixelRatio() == dpr)
+            return kept_;
+        const QString key = QStringLiteral("tile:%1:%2x%3@%4").arg(figure_).arg(width()).arg(height()).arg(dpr);
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap))
+            return kept_ = pixmap;
+        pixmap = QPixmap(QSize(qCeil(width() * dpr), qCeil(height() * dpr)));
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::white);
+        {
+            QPainter p(&pixmap);
+            if (!figure_.isEmpty()) {
+                QSvgRenderer renderer(figure_);
+                renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+                if (renderer.isValid())
+                    renderer.render(&p, QRectF(rect()).adjusted(2, 2, -2, -2));
+            }
+            p.setPen(QColor(0x90, 0x90, 0x90));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+        QPixmapCache::insert(key, pixmap);
+        return kept_ = pixmap;
+    }
+
     int n_;
     QuickSelectWindow* window_;
-    QSvgRenderer* renderer_ = nullptr;
+    QString figure_;
+    // The drawn tile, kept while the window is open whatever the cache drops.
+    mutable QPixmap kept_;
 };
 
 namespace {

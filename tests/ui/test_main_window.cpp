@@ -234,8 +234,8 @@ private slots:
             p->inputBoxes()[static_cast<std::size_t>(i)]->setText(texts[i]);
         p->calculateButtons()[0]->click();
         QCOMPARE(p->resultList()->count(), 10);
-        QCOMPARE(p->resultList()->item(0)->text(), QStringLiteral("所求的L=596.9026"));
-        QCOMPARE(p->resultList()->item(6)->text(), QStringLiteral("所求的f(3)=0"));
+        QCOMPARE(p->resultList()->line(0), QStringLiteral("所求的L=596.9026"));
+        QCOMPARE(p->resultList()->line(6), QStringLiteral("所求的f(3)=0"));
         // A second press clears the list first.
         p->calculateButtons()[0]->click();
         QCOMPARE(p->resultList()->count(), 10);
