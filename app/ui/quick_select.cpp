@@ -1,6 +1,7 @@
 #include "quick_select.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmapCache>
@@ -83,6 +84,7 @@ namespace {
 // A tile's caption: the label text wrapped in the Song face, in the largest
 // size from 12 down to 9 pixels whose lines all fit the caption's place,
 // which follows the main window's width; the whole text is its tooltip too.
+// The size found for a text and a place is kept for every later opening.
 class TileCaption : public QLabel {
 public:
     TileCaption(const QString& text, QWidget* parent) : QLabel(text, parent)
@@ -97,17 +99,28 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QLabel::resizeEvent(event);
-        const QRect room = contentsRect();
-        for (int px = 12; px >= 9; --px) {
-            const QFont f = namedFont("宋体", px);
-            const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 10000),
-                                                            int(alignment()) | Qt::TextWordWrap, text());
-            if (px == 9 || (need.width() <= room.width() && need.height() <= room.height())) {
-                if (font() != f)
-                    setFont(f);
-                return;
-            }
+        const QFont f = namedFont("宋体", fittingSize(text(), contentsRect().size(), int(alignment())));
+        if (font() != f)
+            setFont(f);
+    }
+
+private:
+    static int fittingSize(const QString& text, QSize room, int flags)
+    {
+        static QHash<QString, int> found;
+        const QString key = QStringLiteral("%1x%2:%3").arg(room.width()).arg(room.height()).arg(text);
+        const auto kept = found.constFind(key);
+        if (kept != found.constEnd())
+            return *kept;
+        int px = 12;
+        for (; px > 9; --px) {
+            const QRect need = QFontMetrics(namedFont("宋体", px)).boundingRect(QRect(0, 0, room.width(), 10000),
+                                                                              flags | Qt::TextWordWrap, text);
+            if (need.width() <= room.width() && need.height() <= room.height())
+                break;
         }
+        found.insert(key, px);
+        return px;
     }
 };
 
