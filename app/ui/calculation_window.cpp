@@ -8,13 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QSvgRenderer>
 #include <QTabBar>
 #include <QToolButton>
-#include <QtMath>
 
 #include "application.h"
 #include "report_printer.h"
@@ -157,30 +154,11 @@ private:
     {
         const qreal dpr = devicePixelRatioF();
         const QColor background = palette().color(QPalette::Window);
-        if (kept_.deviceIndependentSize() == QSizeF(size()) && kept_.devicePixelRatio() == dpr && keptOn_ == background)
-            return kept_;
-        keptOn_ = background;
-        const QString key = QStringLiteral("figure:%1:%2x%3@%4:%5")
-                                .arg(file_)
-                                .arg(width())
-                                .arg(height())
-                                .arg(dpr)
-                                .arg(background.rgba());
-        QPixmap pixmap;
-        if (QPixmapCache::find(key, &pixmap))
-            return kept_ = pixmap;
-        pixmap = QPixmap(QSize(qCeil(width() * dpr), qCeil(height() * dpr)));
-        pixmap.setDevicePixelRatio(dpr);
-        pixmap.fill(background);
-        {
-            QPainter p(&pixmap);
-            QSvgRenderer renderer(file_);
-            renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-            if (renderer.isValid())
-                renderer.render(&p, QRectF(rect()));
+        if (kept_.deviceIndependentSize() != QSizeF(size()) || kept_.devicePixelRatio() != dpr || keptOn_ != background) {
+            kept_ = cachedFigure(file_, size(), dpr, background, QRectF(rect()));
+            keptOn_ = background;
         }
-        QPixmapCache::insert(key, pixmap);
-        return kept_ = pixmap;
+        return kept_;
     }
 
     QString file_;

@@ -4,10 +4,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmapCache>
-#include <QtMath>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QWheelEvent>
 
 #include "application.h"
@@ -38,38 +35,21 @@ protected:
     {
         QPainter p(this);
         p.drawPixmap(0, 0, tile());
+        p.setPen(QColor(0x90, 0x90, 0x90));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
     void mouseDoubleClickEvent(QMouseEvent*) override { window_->openShapeFromThumbnail(n_); }
 
 private:
-    // The drawn tile, from the cache of tiles (shared by every opening of the
+    // The tile's figure, from the cache (shared by every opening of the
     // window) or drawn now.
     QPixmap tile() const
     {
         const qreal dpr = devicePixelRatioF();
-        if (kept_.deviceIndependentSize() == QSizeF(size()) && kept_.devicePixelRatio() == dpr)
-            return kept_;
-        const QString key = QStringLiteral("tile:%1:%2x%3@%4").arg(figure_).arg(width()).arg(height()).arg(dpr);
-        QPixmap pixmap;
-        if (QPixmapCache::find(key, &pixmap))
-            return kept_ = pixmap;
-        pixmap = QPixmap(QSize(qCeil(width() * dpr), qCeil(height() * dpr)));
-        pixmap.setDevicePixelRatio(dpr);
-        pixmap.fill(Qt::white);
-        {
-            QPainter p(&pixmap);
-            if (!figure_.isEmpty()) {
-                QSvgRenderer renderer(figure_);
-                renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-                if (renderer.isValid())
-                    renderer.render(&p, QRectF(rect()).adjusted(2, 2, -2, -2));
-            }
-            p.setPen(QColor(0x90, 0x90, 0x90));
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
-        QPixmapCache::insert(key, pixmap);
-        return kept_ = pixmap;
+        if (kept_.deviceIndependentSize() != QSizeF(size()) || kept_.devicePixelRatio() != dpr)
+            kept_ = cachedFigure(figure_, size(), dpr, Qt::white, QRectF(rect()).adjusted(2, 2, -2, -2));
+        return kept_;
     }
 
     int n_;

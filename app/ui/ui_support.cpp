@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMargins>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+#include <QtMath>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -37,6 +41,35 @@ bool installQtTranslations()
         delete translator;
     }
     return false;
+}
+
+QPixmap cachedFigure(const QString& file, QSize size, qreal dpr, const QColor& background, const QRectF& target)
+{
+    const QString key = QStringLiteral("figure:%1:%2x%3@%4:%5:%6,%7,%8,%9")
+                            .arg(file)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(dpr)
+                            .arg(background.rgba())
+                            .arg(target.x())
+                            .arg(target.y())
+                            .arg(target.width())
+                            .arg(target.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)));
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(background);
+    if (!file.isEmpty()) {
+        QPainter p(&pixmap);
+        QSvgRenderer renderer(file);
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        if (renderer.isValid())
+            renderer.render(&p, target);
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 QPoint placeWithin(const QRect& frame, const QRect& available)

@@ -1,7 +1,9 @@
 // Small pieces the windows share: fonts, label texts, asset loading.
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -39,6 +41,13 @@ QString qs(const char* s);
 QString displayLabel(const std::string& stored);
 
 // Resource path of an asset ("figures/g0_0.svg" -> ":/figures/g0_0.svg").
+// A figure file drawn once, at `size` in device pixels (`dpr` per pixel), on
+// `background` and into `target` keeping its proportions; kept in the pixmap
+// cache, so a later call for the same drawing copies pixels only. The file is
+// read and parsed only for that drawing. An empty or unreadable file gives
+// the background alone.
+QPixmap cachedFigure(const QString& file, QSize size, qreal dpr, const QColor& background, const QRectF& target);
+
 QString assetPath(const std::string& relative);
 bool assetExists(const std::string& relative);
 
