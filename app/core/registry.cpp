@@ -103,14 +103,13 @@ std::vector<InputPlace> inputPlaces(const PageDescriptor& page)
     int nextRow[2] = {0, 0};
     for (const InputField& in : page.inputs) {
         const int col = in.column == 1 ? 1 : 0;
-        const int row = in.row >= 0 ? in.row : nextRow[col];
-        nextRow[col] = row + 1;
+        const int row = nextRow[col]++;
         const int top = rowTop(w, page.rows, row);
         const int labelX = w.labelX[static_cast<std::size_t>(col)];
         const int boxX = w.boxX[static_cast<std::size_t>(col)];
         InputPlace pl;
-        pl.label = in.labelPlace.value_or(Rect{labelX, top, boxX - labelX, w.box.h});
-        pl.box = in.boxPlace.value_or(Rect{boxX, top, w.box.w, w.box.h});
+        pl.label = Rect{labelX, top, boxX - labelX, w.box.h};
+        pl.box = Rect{boxX, top, w.box.w, w.box.h};
         places.push_back(pl);
     }
     return places;

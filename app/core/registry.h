@@ -21,30 +21,19 @@ namespace tw {
 //     right("厚度t")                           right column
 //     right("两管角度").wholeNumber()          the page truncates it to a whole number
 //     InputField("等分数n").prefilled("12")    text in the box when the window opens
-//     InputField("宽度W2").inRow(5)            an explicit row of its column
-//     InputField("n").placedAt(label, box)     explicit places, where a page differs
+// A page whose rows stand apart from the window's usual ones says so by its
+// descriptor's `rows`.
 struct InputField {
     InputField(const char* text) : label(text) {}
     InputField(std::string text) : label(std::move(text)) {}
 
     InputField wholeNumber() const { InputField f = *this; f.whole = true; return f; }
-    InputField inRow(int r) const { InputField f = *this; f.row = r; return f; }
     InputField prefilled(std::string text) const { InputField f = *this; f.prefill = std::move(text); return f; }
-    InputField placedAt(Rect labelRect, Rect boxRect) const
-    {
-        InputField f = *this;
-        f.labelPlace = labelRect;
-        f.boxPlace = boxRect;
-        return f;
-    }
 
     std::string label;   // exactly as stored: trailing blanks, "\r\n" kept
     int column = 0;      // 0 = left column, 1 = right column
-    int row = -1;        // -1: next free row of its column
     bool whole = false;  // the page truncates it to a whole number
     std::string prefill; // text in the box when the window opens
-    std::optional<Rect> labelPlace;  // explicit places, where a page differs
-    std::optional<Rect> boxPlace;
 };
 
 // An input in the right column.
