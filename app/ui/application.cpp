@@ -8,6 +8,7 @@
 #include "calculation_window.h"
 #include "calculators/pages.h"
 #include "main_window.h"
+#include "prerendered_icon.h"
 #include "print_settings.h"
 #include "registry.h"
 #include "ui_support.h"
@@ -30,7 +31,7 @@ int runApplication(int& argc, char** argv, const std::function<void(MainWindow&)
     QApplication app(argc, argv);
     installFontSubstitutions();
     installQtTranslations();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnwick.svg")));
+    QApplication::setWindowIcon(prerenderedIcon(QStringLiteral(":/tarnwick.svg")));
     {
         MainWindow window;
         window.show();

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -63,6 +64,26 @@ QSize screenSize()
 
 int whole(double v) { return trunc32(v); }
 
+// A program font by the face it shows in: where its family is not installed,
+// the first installed substitute, the face Qt settles on after trying the
+// family itself. Naming the face at once spares the font matching, for every
+// size, the lookup of a family the font configuration does not know and the
+// list of fallbacks it makes for it; the text shows the same.
+QFont installedFace(QFont font)
+{
+    const QStringList installed = QFontDatabase::families();
+    const QString family = font.family();
+    if (installed.contains(family, Qt::CaseInsensitive))
+        return font;
+    for (const QString& substitute : QFont::substitutes(family)) {
+        if (installed.contains(substitute, Qt::CaseInsensitive)) {
+            font.setFamily(substitute);
+            break;
+        }
+    }
+    return font;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
@@ -79,15 +100,15 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     picture_->setObjectName("图片框1");
     picture_->setGeometry(260, 57, 768, 583);
 
-    label1_ = transparentLabel(picture_, QStringLiteral("钣金展开计算软件"), namedFont("华文仿宋", 56, true),
+    label1_ = transparentLabel(picture_, QStringLiteral("钣金展开计算软件"), installedFace(namedFont("华文仿宋", 56, true)),
                                QRect(156, 103, 496, 144));
     label1_->setObjectName("透明标签1");
     label1_->setWordWrap(false);
     // The note's trailing CR LF CR LF only adds empty lines at the end.
-    label2_ = transparentLabel(picture_, displayLabel(kNote), namedFont("华文仿宋", 16, true),
+    label2_ = transparentLabel(picture_, displayLabel(kNote), installedFace(namedFont("华文仿宋", 16, true)),
                                QRect(412, 367, 350, 200));
     label2_->setObjectName("透明标签2");
-    label3_ = transparentLabel(picture_, QStringLiteral("注意："), namedFont("宋体", 16, true), QRect(364, 367, 40, 16));
+    label3_ = transparentLabel(picture_, QStringLiteral("注意："), installedFace(namedFont("宋体", 16, true)), QRect(364, 367, 40, 16));
     label3_->setObjectName("透明标签3");
     label3_->setWordWrap(false);
 
@@ -95,7 +116,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     welcome_->setObjectName("标签1");
     welcome_->setGeometry(0, 640, 1032, 51);
     welcome_->setAlignment(Qt::AlignCenter);
-    welcome_->setFont(namedFont("宋体", 24, true));
+    welcome_->setFont(installedFace(namedFont("宋体", 24, true)));
 
     menu_ = new ShapeCatalogueMenu(this);
     menu_->setGeometry(0, 57, 260, 583);

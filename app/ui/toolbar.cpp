@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "main_window.h"
+#include "prerendered_icon.h"
 #include "ui_support.h"
 
 namespace tw::ui {
@@ -32,14 +33,14 @@ MainToolbar::MainToolbar(MainWindow* window) : QToolBar(window), window_(window)
     setIconSize(QSize(24, 24));
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    QAction* quick = addAction(QIcon(":/toolbar/quick_select.svg"), QStringLiteral("图形快选"));
+    QAction* quick = addAction(prerenderedIcon(":/toolbar/quick_select.svg"), QStringLiteral("图形快选"));
     quick->setToolTip(QStringLiteral("打开双击构件进行计算"));
     addSeparator();
-    QAction* tools = addAction(QIcon(":/toolbar/tools.svg"), QStringLiteral("辅助功能"));
+    QAction* tools = addAction(prerenderedIcon(":/toolbar/tools.svg"), QStringLiteral("辅助功能"));
     addSeparator();
-    addAction(QIcon(":/toolbar/manual.svg"), QStringLiteral("使用手册"));
+    addAction(prerenderedIcon(":/toolbar/manual.svg"), QStringLiteral("使用手册"));
     addSeparator();
-    addAction(QIcon(":/toolbar/service.svg"), QStringLiteral("为您服务"));
+    addAction(prerenderedIcon(":/toolbar/service.svg"), QStringLiteral("为您服务"));
 
     const auto list = actions();
     for (int i = 0; i < list.size(); ++i) {

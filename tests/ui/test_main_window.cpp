@@ -2,6 +2,7 @@
 // calculation windows' frame.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QScreen>
 #include <QStyle>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "calculators/pages.h"
 #include "catalogue_menu.h"
 #include "main_window.h"
+#include "prerendered_icon.h"
 #include "registry.h"
 #include "ui_support.h"
 
@@ -363,6 +365,27 @@ private slots:
         QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
         QCOMPARE(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
+    }
+
+    // The program and toolbar icons show as their SVG files draw them, in
+    // every size and mode, whether the size was drawn at build time or not.
+    void iconsShowAsTheirSvgFiles()
+    {
+        for (const char* file : {":/tarnwick.svg", ":/toolbar/quick_select.svg", ":/toolbar/tools.svg",
+                                 ":/toolbar/manual.svg", ":/toolbar/service.svg"}) {
+            const QIcon svg{QString::fromLatin1(file)};
+            const QIcon icon = prerenderedIcon(QString::fromLatin1(file));
+            QVERIFY(icon.availableSizes().isEmpty());
+            for (int s : {16, 20, 24, 32, 48, 64, 128}) {
+                for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Disabled}) {
+                    const QSize size(s, s);
+                    QCOMPARE(icon.actualSize(size, mode), svg.actualSize(size, mode));
+                    const QImage want = svg.pixmap(size, 1.0, mode).toImage();
+                    const QImage got = icon.pixmap(size, 1.0, mode).toImage();
+                    QVERIFY2(!want.isNull() && got == want, qPrintable(QStringLiteral("%1 %2").arg(file).arg(s)));
+                }
+            }
+        }
     }
 
     void labelsShowAsStored()
