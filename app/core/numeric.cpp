@@ -188,23 +188,71 @@ double textToNumber(std::string_view text)
 
 namespace {
 
-template <class T>
-std::string shortestText(T v)
+// The decimal digits of u, most significant first.
+char* writeDigits(char* out, std::uint32_t u)
 {
+    char reversed[10];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    while (n > 0)
+        *out++ = reversed[--n];
+    return out;
+}
+
+char* writeWhole(char* out, std::int32_t v)
+{
+    if (v < 0) {
+        *out++ = '-';
+        return writeDigits(out, 0u - static_cast<std::uint32_t>(v));
+    }
+    return writeDigits(out, static_cast<std::uint32_t>(v));
+}
+
+char* writeWord(char* out, std::string_view word)
+{
+    for (char c : word)
+        *out++ = c;
+    return out;
+}
+
+template <class T>
+char* writeShortest(char* out, T v)
+{
+    // A whole number of at most five digits (the division points' indices,
+    // most often) is its digits: nothing shorter reads back to it, and the
+    // exponent form ("1e+04") is never shorter than the plain one. Minus zero
+    // keeps its sign and takes the general way.
+    if (v > T(-100000) && v < T(100000)) {
+        const auto whole = static_cast<std::int32_t>(v);
+        if (static_cast<T>(whole) == v && (whole != 0 || !std::signbit(v)))
+            return writeWhole(out, whole);
+    }
     if (std::isnan(v))
-        return "nan";
+        return writeWord(out, "nan");
     if (std::isinf(v))
-        return v > 0 ? "inf" : "-inf";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
+        return writeWord(out, v > 0 ? "inf" : "-inf");
+    return std::to_chars(out, out + NUMBER_TEXT_ROOM, v).ptr;
+}
+
+template <class T>
+std::string textOf(T v)
+{
+    char buf[NUMBER_TEXT_ROOM];
+    return std::string(buf, writeNumberText(buf, v));
 }
 
 }  // namespace
 
-std::string numberText(Real v) { return shortestText(v.stored()); }
-std::string numberText(float v) { return shortestText(v); }
-std::string numberText(double v) { return shortestText(v); }
-std::string numberText(int v) { return std::to_string(v); }
+char* writeNumberText(char* out, float v) { return writeShortest(out, v); }
+char* writeNumberText(char* out, double v) { return writeShortest(out, v); }
+char* writeNumberText(char* out, int v) { return writeWhole(out, v); }
+
+std::string numberText(Real v) { return textOf(v.stored()); }
+std::string numberText(float v) { return textOf(v); }
+std::string numberText(double v) { return textOf(v); }
+std::string numberText(int v) { return textOf(v); }
 
 }  // namespace tw
