@@ -1,5 +1,6 @@
 #include "numeric.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -188,18 +189,28 @@ double textToNumber(std::string_view text)
 
 namespace {
 
-// The decimal digits of u, most significant first.
+// The decimal digits of u, most significant first, two at a time.
 char* writeDigits(char* out, std::uint32_t u)
 {
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char reversed[10];
-    int n = 0;
-    do {
-        reversed[n++] = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    while (n > 0)
-        *out++ = reversed[--n];
-    return out;
+    char* at = reversed + sizeof reversed;
+    while (u >= 100) {
+        const std::uint32_t pair = (u % 100) * 2;
+        u /= 100;
+        *--at = pairs[pair + 1];
+        *--at = pairs[pair];
+    }
+    if (u >= 10) {
+        *--at = pairs[u * 2 + 1];
+        *--at = pairs[u * 2];
+    } else {
+        *--at = static_cast<char>('0' + u);
+    }
+    return std::copy(at, reversed + sizeof reversed, out);
 }
 
 char* writeWhole(char* out, std::int32_t v)
