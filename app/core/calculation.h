@@ -74,18 +74,9 @@ private:
     template <class... Parts>
     void add(const Parts&... parts)
     {
-        const std::size_t length = (parts.size() + ...);
-        char joined[256];
-        if (length > sizeof joined) {
-            std::string line;
-            line.reserve(length);
-            (line.append(parts), ...);
-            lines_.push_back(std::move(line));
-            return;
-        }
-        char* at = joined;
+        std::string& line = lines_.emplace_back((parts.size() + ...), '\0');
+        char* at = line.data();
         ((at = std::copy(parts.begin(), parts.end(), at)), ...);
-        lines_.emplace_back(joined, length);
     }
 
     std::vector<std::string> lines_;

@@ -242,7 +242,7 @@ TEST(Numbers, ResultLinesJoinTheirParts)
     out.point("所求的φ(", Real(3), 42.5, ")`=");
     out.point("m", 2.0, Real(0.1), "=");
     out.pointText("所求的a(", 7, ")=0");
-    const std::string longPrefix(300, 'x');  // longer than the joining room
+    const std::string longPrefix(300, 'x');  // far past the short-string size
     out.point(longPrefix, 1, Real(2.5));
     out.text("text");
     const std::vector<std::string> lines = out.take();
