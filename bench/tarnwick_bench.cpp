@@ -1,7 +1,7 @@
 // Speed and memory benchmark of the windows, each figure beside a bare Qt
 // baseline measured in the same run with the same build flags.
 //
-//   tarnwick_bench [--runs N] [--quick]
+//   tarnwick_bench [--runs N] [--quick] [--lists]
 //
 // Start-up, "cold" openings and peak RSS are measured in child processes of
 // this program (it starts itself with --child NAME); warm openings, scrolling
@@ -645,11 +645,14 @@ int main(int argc, char** argv)
     }
     int runs = 15;
     bool quick = false;
+    bool listsOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--quick") == 0)
             quick = true;
+        else if (std::strcmp(argv[i], "--lists") == 0)
+            listsOnly = true;
     }
     if (quick)
         runs = 2;
@@ -659,6 +662,12 @@ int main(int argc, char** argv)
     const QString self = QCoreApplication::applicationFilePath();
     std::printf("platform %s, %d runs per figure (medians)\n\n", qPrintable(QGuiApplication::platformName()), runs);
     std::printf("| what | program | baseline | ratio | goal |\n|---|---|---|---|---|\n");
+    if (listsOnly) {
+        // Only the result lists, in this process (to profile them).
+        listRow(kList11607, runs);
+        listRow(kList70006, runs);
+        return 0;
+    }
 
     // Start-up, in child processes, program and baseline taking turns.
     auto startRow = [&](const char* what, const char* program, const char* baseline, const char* goal) {

@@ -2,6 +2,7 @@
 // and what it produces: its result lines, in order.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,30 +38,25 @@ public:
     template <class V>
     void named(std::string_view prefix, V value)
     {
-        std::string line = begin(prefix, 32);
-        line += numberText(value);
-        lines_.push_back(std::move(line));
+        char number[NUMBER_TEXT_ROOM];
+        add(prefix, textIn(number, value));
     }
 
     // prefix + index + close + value, e.g. "所求的f(" k ")=" f.
     template <class I, class V>
     void point(std::string_view prefix, I index, V value, std::string_view close = ")=")
     {
-        std::string line = begin(prefix, close.size() + 64);
-        line += numberText(index);
-        line += close;
-        line += numberText(value);
-        lines_.push_back(std::move(line));
+        char indexText[NUMBER_TEXT_ROOM];
+        char number[NUMBER_TEXT_ROOM];
+        add(prefix, textIn(indexText, index), close, textIn(number, value));
     }
 
     // prefix + index + a fixed ending, e.g. "所求的f(" k ")=0".
     template <class I>
     void pointText(std::string_view prefix, I index, std::string_view fixedEnd)
     {
-        std::string line = begin(prefix, fixedEnd.size() + 32);
-        line += numberText(index);
-        line += fixedEnd;
-        lines_.push_back(std::move(line));
+        char indexText[NUMBER_TEXT_ROOM];
+        add(prefix, textIn(indexText, index), fixedEnd);
     }
 
     void text(std::string line) { lines_.push_back(std::move(line)); }
@@ -68,14 +64,19 @@ public:
     std::vector<std::string> take() { return std::move(lines_); }
 
 private:
-    // A line starting with `prefix`, with room for `more` bytes after it, so
-    // that the line is allocated once.
-    static std::string begin(std::string_view prefix, std::size_t more)
+    template <class V>
+    static std::string_view textIn(char* room, V value)
     {
-        std::string line;
-        line.reserve(prefix.size() + more);
-        line.append(prefix);
-        return line;
+        return std::string_view(room, static_cast<std::size_t>(writeNumberText(room, value) - room));
+    }
+
+    // One line of the parts joined, allocated once at its length.
+    template <class... Parts>
+    void add(const Parts&... parts)
+    {
+        std::string& line = lines_.emplace_back((parts.size() + ...), '\0');
+        char* at = line.data();
+        ((at = std::copy(parts.begin(), parts.end(), at)), ...);
     }
 
     std::vector<std::string> lines_;

@@ -1,5 +1,6 @@
 #include "numeric.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -188,23 +189,81 @@ double textToNumber(std::string_view text)
 
 namespace {
 
-template <class T>
-std::string shortestText(T v)
+// The decimal digits of u, most significant first, two at a time.
+char* writeDigits(char* out, std::uint32_t u)
 {
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char reversed[10];
+    char* at = reversed + sizeof reversed;
+    while (u >= 100) {
+        const std::uint32_t pair = (u % 100) * 2;
+        u /= 100;
+        *--at = pairs[pair + 1];
+        *--at = pairs[pair];
+    }
+    if (u >= 10) {
+        *--at = pairs[u * 2 + 1];
+        *--at = pairs[u * 2];
+    } else {
+        *--at = static_cast<char>('0' + u);
+    }
+    return std::copy(at, reversed + sizeof reversed, out);
+}
+
+char* writeWhole(char* out, std::int32_t v)
+{
+    if (v < 0) {
+        *out++ = '-';
+        return writeDigits(out, 0u - static_cast<std::uint32_t>(v));
+    }
+    return writeDigits(out, static_cast<std::uint32_t>(v));
+}
+
+char* writeWord(char* out, std::string_view word)
+{
+    for (char c : word)
+        *out++ = c;
+    return out;
+}
+
+template <class T>
+char* writeShortest(char* out, T v)
+{
+    // A whole number of at most five digits (the division points' indices,
+    // most often) is its digits: nothing shorter reads back to it, and the
+    // exponent form ("1e+04") is never shorter than the plain one. Minus zero
+    // keeps its sign and takes the general way.
+    if (v > T(-100000) && v < T(100000)) {
+        const auto whole = static_cast<std::int32_t>(v);
+        if (static_cast<T>(whole) == v && (whole != 0 || !std::signbit(v)))
+            return writeWhole(out, whole);
+    }
     if (std::isnan(v))
-        return "nan";
+        return writeWord(out, "nan");
     if (std::isinf(v))
-        return v > 0 ? "inf" : "-inf";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
+        return writeWord(out, v > 0 ? "inf" : "-inf");
+    return std::to_chars(out, out + NUMBER_TEXT_ROOM, v).ptr;
+}
+
+template <class T>
+std::string textOf(T v)
+{
+    char buf[NUMBER_TEXT_ROOM];
+    return std::string(buf, writeNumberText(buf, v));
 }
 
 }  // namespace
 
-std::string numberText(Real v) { return shortestText(v.stored()); }
-std::string numberText(float v) { return shortestText(v); }
-std::string numberText(double v) { return shortestText(v); }
-std::string numberText(int v) { return std::to_string(v); }
+char* writeNumberText(char* out, float v) { return writeShortest(out, v); }
+char* writeNumberText(char* out, double v) { return writeShortest(out, v); }
+char* writeNumberText(char* out, int v) { return writeWhole(out, v); }
+
+std::string numberText(Real v) { return textOf(v.stored()); }
+std::string numberText(float v) { return textOf(v); }
+std::string numberText(double v) { return textOf(v); }
+std::string numberText(int v) { return textOf(v); }
 
 }  // namespace tw

@@ -122,4 +122,14 @@ std::string numberText(float v);
 std::string numberText(double v);
 std::string numberText(int v);
 
+// Room for any number's text: a signed double with 17 digits and a
+// three-digit exponent has 24 characters.
+inline constexpr std::size_t NUMBER_TEXT_ROOM = 32;
+// The same texts written to out (NUMBER_TEXT_ROOM chars of room), without a
+// string of their own; each returns the end of the text.
+char* writeNumberText(char* out, float v);
+char* writeNumberText(char* out, double v);
+char* writeNumberText(char* out, int v);
+inline char* writeNumberText(char* out, Real v) { return writeNumberText(out, v.stored()); }
+
 }  // namespace tw

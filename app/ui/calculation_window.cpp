@@ -178,6 +178,15 @@ public:
         return parent.isValid() ? 0 : static_cast<int>(lines_.size());
     }
 
+    // The view's layout asks for every row's index (twice a row); answered
+    // here without the general model's calls to rowCount and columnCount.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
+    {
+        if (row < 0 || column != 0 || parent.isValid() || static_cast<std::size_t>(row) >= lines_.size())
+            return {};
+        return createIndex(row, 0);
+    }
+
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())

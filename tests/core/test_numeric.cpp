@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "calculation.h"
 #include "numeric.h"
@@ -200,6 +202,54 @@ TEST(Numbers, NumberText)
     const double v = 1.0 / 3.0;
     EXPECT_EQ(std::stod(numberText(v)), v);
     EXPECT_EQ(std::stof(numberText(Real(v))), Real(v).stored());
+}
+
+TEST(Numbers, WholeNumbersReadAsTheirDigits)
+{
+    // Whole numbers take a short way to their text; below six digits the
+    // plain form, from there the exponent form where it is shorter.
+    EXPECT_EQ(numberText(Real(99999)), "99999");
+    EXPECT_EQ(numberText(Real(10000)), "10000");  // "1e+04" is as long: plain
+    EXPECT_EQ(numberText(Real(100000)), "1e+05");
+    EXPECT_EQ(numberText(Real(-99999)), "-99999");
+    EXPECT_EQ(numberText(123456.0), "123456");
+    EXPECT_EQ(numberText(-100000.0), "-1e+05");
+    EXPECT_EQ(numberText(Real(0)), "0");
+    EXPECT_EQ(numberText(Real(-0.0)), "-0");
+    EXPECT_EQ(numberText(-0.0), "-0");
+    EXPECT_EQ(numberText(Real(99999.5)), "99999.5");
+    EXPECT_EQ(numberText(std::numeric_limits<int>::min()), "-2147483648");
+    EXPECT_EQ(numberText(std::numeric_limits<int>::max()), "2147483647");
+
+    // Every whole number around the short way's range, at both widths, reads
+    // as the general shortest conversion writes it.
+    auto general = [](auto v) {
+        char buf[64];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    };
+    for (int i = -100010; i <= 100010; ++i) {
+        const float f = static_cast<float>(i);
+        ASSERT_EQ(numberText(Real(f)), general(f)) << i;
+        ASSERT_EQ(numberText(static_cast<double>(i)), general(static_cast<double>(i))) << i;
+        ASSERT_EQ(numberText(static_cast<double>(i) + 0.5), general(static_cast<double>(i) + 0.5)) << i;
+    }
+}
+
+TEST(Numbers, ResultLinesJoinTheirParts)
+{
+    ResultLines out;
+    out.named("所求的R=", Real(100));
+    out.point("所求的φ(", Real(3), 42.5, ")`=");
+    out.point("m", 2.0, Real(0.1), "=");
+    out.pointText("所求的a(", 7, ")=0");
+    const std::string longPrefix(300, 'x');  // far past the short-string size
+    out.point(longPrefix, 1, Real(2.5));
+    out.text("text");
+    const std::vector<std::string> lines = out.take();
+    const std::vector<std::string> expected = {
+        "所求的R=100", "所求的φ(3)`=42.5", "m2=0.1", "所求的a(7)=0", longPrefix + "1)=2.5", "text",
+    };
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(Numbers, InputsHoldTheirOwnTexts)
