@@ -146,19 +146,22 @@ void watchFigureDrawings(std::function<void(const FigureDrawing&, bool prerender
 
 QPixmap cachedFigure(const QString& file, QSize size, qreal dpr, const QColor& background, const QRectF& target)
 {
+    // A stored drawing is taken again each time (a page figure in under a
+    // millisecond), so only the drawings made here take room in the cache.
     const FigureDrawing drawing{file, size, dpr, background, target};
+    QImage made = prerenderedFigure(drawing);
+    if (!made.isNull()) {
+        if (figureWatch())
+            figureWatch()(drawing, true);
+        return QPixmap::fromImage(std::move(made));
+    }
     const QString key = QStringLiteral("figure:") + file + QLatin1Char('|') + drawingParameters(drawing);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QImage made = prerenderedFigure(drawing);
-    const bool prerendered = !made.isNull();
-    if (prerendered)
-        pixmap = QPixmap::fromImage(std::move(made));
-    else
-        pixmap = drawFigure(drawing);
+    pixmap = drawFigure(drawing);
     if (figureWatch())
-        figureWatch()(drawing, prerendered);
+        figureWatch()(drawing, false);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

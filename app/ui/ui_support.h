@@ -53,11 +53,12 @@ struct FigureDrawing {
     QRectF target;
 };
 
-// A figure drawn once and kept in the pixmap cache, so a later call for the
-// same drawing copies pixels only. A drawing of a figure of the program's own
-// made when the program was built is taken as it is; any other is drawn now
-// (drawFigure), the file read and parsed only for that drawing. An empty or
-// unreadable file gives the background alone.
+// A figure drawing. One made when the program was built (a figure of the
+// program's own, at a size the windows ask for on a usual screen) is taken
+// as it is, each time. Any other is drawn now (drawFigure), the file read and
+// parsed only for that drawing, and kept in the pixmap cache, so a later call
+// for the same drawing copies pixels only. An empty or unreadable file gives
+// the background alone.
 QPixmap cachedFigure(const QString& file, QSize size, qreal dpr, const QColor& background, const QRectF& target);
 
 // The drawing made now from the figure file, nothing kept.

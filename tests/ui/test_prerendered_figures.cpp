@@ -79,8 +79,8 @@ private slots:
                 }
             }
         }
-        // Each tile and each page figure asked for once, every one taken from
-        // the drawings made in advance.
+        // Every tile and every page figure asked for, each taken from the
+        // drawings made in advance.
         QCOMPARE(int(log.drawings.size()), int(thumbnailTiles().size()) + pagesWithFigure);
         QStringList names;
         for (const auto& [key, entry] : log.drawings) {
