@@ -134,10 +134,10 @@ protected:
 
 namespace {
 
-// A page's figure, fitted into its place keeping its proportions. It is
-// drawn once at its size in device pixels, on the page's background, and
-// kept, by the page and in the pixmap cache for later openings of the
-// window; the figure file is read only for that drawing.
+// A page's figure, fitted into its place keeping its proportions, at its
+// size in device pixels on the page's background: taken from the drawings
+// made when the program was built or drawn once from the file (see
+// cachedFigure), and kept by the page.
 class FigureView : public QWidget {
 public:
     FigureView(const QString& file, QWidget* parent) : QWidget(parent), file_(file) {}

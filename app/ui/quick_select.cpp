@@ -18,9 +18,9 @@
 namespace tw::ui {
 
 // A tile's picture box: the page's figure fitted into the box, or a plain
-// frame where the page has no figure yet. The tile is drawn once at its size
-// in device pixels and kept, by the tile and in the pixmap cache for later
-// openings; the figure is read only for that drawing.
+// frame where the page has no figure yet. The tile's picture, at its size in
+// device pixels, is taken from the drawings made when the program was built
+// or drawn once from the figure (see cachedFigure), and kept by the tile.
 class ThumbnailPicture : public QWidget {
 public:
     ThumbnailPicture(int n, const std::string& figure, QuickSelectWindow* window, QWidget* parent)
@@ -42,8 +42,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override { window_->openShapeFromThumbnail(n_); }
 
 private:
-    // The tile's figure, from the cache (shared by every opening of the
-    // window) or drawn now.
+    // The tile's figure, kept or from cachedFigure.
     QPixmap tile() const
     {
         const qreal dpr = devicePixelRatioF();

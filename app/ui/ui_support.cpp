@@ -7,11 +7,14 @@
 #include <QMargins>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QtMath>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 #include <QTranslator>
@@ -43,31 +46,122 @@ bool installQtTranslations()
     return false;
 }
 
+namespace {
+
+std::function<void(const FigureDrawing&, bool)>& figureWatch()
+{
+    static std::function<void(const FigureDrawing&, bool)> watch;
+    return watch;
+}
+
+QString number(qreal v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
+
+// Everything of a drawing but its file, as one name part:
+// "89x100@1-ffffffff-2,2,85,96".
+QString drawingParameters(const FigureDrawing& d)
+{
+    return QStringLiteral("%1x%2@%3-%4-%5,%6,%7,%8")
+        .arg(d.size.width())
+        .arg(d.size.height())
+        .arg(number(d.dpr))
+        .arg(d.background.rgba(), 8, 16, QLatin1Char('0'))
+        .arg(number(d.target.x()), number(d.target.y()), number(d.target.width()), number(d.target.height()));
+}
+
+}  // namespace
+
+QPixmap drawFigure(const FigureDrawing& d)
+{
+    QPixmap pixmap(QSize(qCeil(d.size.width() * d.dpr), qCeil(d.size.height() * d.dpr)));
+    pixmap.setDevicePixelRatio(d.dpr);
+    pixmap.fill(d.background);
+    if (!d.file.isEmpty()) {
+        QPainter p(&pixmap);
+        QSvgRenderer renderer(d.file);
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        if (renderer.isValid())
+            renderer.render(&p, d.target);
+    }
+    return pixmap;
+}
+
+QString prerenderedName(const FigureDrawing& d)
+{
+    // The drawings of one size, background and place lie together, in one
+    // directory. They are stored opaque, so only opaque backgrounds qualify.
+    if (!d.file.startsWith(QLatin1String(":/")) || !d.file.endsWith(QLatin1String(".svg")) ||
+        d.background.alpha() != 255)
+        return {};
+    const QString figure = d.file.mid(2, d.file.size() - 6);
+    return drawingParameters(d) + QLatin1Char('/') + figure + QStringLiteral(".pixels");
+}
+
+bool drawingOfPrerenderedName(const QString& name, FigureDrawing* drawing)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^(\\d+)x(\\d+)@([^-]+)-([0-9a-f]{8})-([^,]+),([^,]+),([^,]+),([^/]+)/(.+)\\.pixels$"));
+    const QRegularExpressionMatch m = form.match(name);
+    if (!m.hasMatch())
+        return false;
+    FigureDrawing d;
+    d.file = QStringLiteral(":/") + m.captured(9) + QStringLiteral(".svg");
+    d.size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    d.dpr = m.captured(3).toDouble();
+    d.background = QColor::fromRgba(m.captured(4).toUInt(nullptr, 16));
+    d.target = QRectF(m.captured(5).toDouble(), m.captured(6).toDouble(), m.captured(7).toDouble(),
+                      m.captured(8).toDouble());
+    if (prerenderedName(d) != name)
+        return false;
+    *drawing = d;
+    return true;
+}
+
+QImage prerenderedFigure(const FigureDrawing& d)
+{
+    // Stored as the image's own pixels, 32-bit words 0xffRRGGBB row after
+    // row; the image takes the uncompressed bytes as they are.
+    const QString name = prerenderedName(d);
+    if (name.isEmpty())
+        return {};
+    const QResource stored(QStringLiteral(":/prerendered/") + name);
+    if (!stored.isValid())
+        return {};
+    const QSize pixels(qCeil(d.size.width() * d.dpr), qCeil(d.size.height() * d.dpr));
+    auto* bytes = new QByteArray(stored.uncompressedData());
+    const qsizetype row = qsizetype(pixels.width()) * 4;
+    if (pixels.isEmpty() || bytes->size() != row * pixels.height()) {
+        delete bytes;
+        return {};
+    }
+    QImage image(reinterpret_cast<uchar*>(bytes->data()), pixels.width(), pixels.height(), row,
+                 QImage::Format_RGB32, [](void* held) { delete static_cast<QByteArray*>(held); }, bytes);
+    image.setDevicePixelRatio(d.dpr);
+    return image;
+}
+
+void watchFigureDrawings(std::function<void(const FigureDrawing&, bool prerendered)> watch)
+{
+    figureWatch() = std::move(watch);
+}
+
 QPixmap cachedFigure(const QString& file, QSize size, qreal dpr, const QColor& background, const QRectF& target)
 {
-    const QString key = QStringLiteral("figure:%1:%2x%3@%4:%5:%6,%7,%8,%9")
-                            .arg(file)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(dpr)
-                            .arg(background.rgba())
-                            .arg(target.x())
-                            .arg(target.y())
-                            .arg(target.width())
-                            .arg(target.height());
+    // A stored drawing is taken again each time (a page figure in under a
+    // millisecond), so only the drawings made here take room in the cache.
+    const FigureDrawing drawing{file, size, dpr, background, target};
+    QImage made = prerenderedFigure(drawing);
+    if (!made.isNull()) {
+        if (figureWatch())
+            figureWatch()(drawing, true);
+        return QPixmap::fromImage(std::move(made));
+    }
+    const QString key = QStringLiteral("figure:") + file + QLatin1Char('|') + drawingParameters(drawing);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = QPixmap(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)));
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(background);
-    if (!file.isEmpty()) {
-        QPainter p(&pixmap);
-        QSvgRenderer renderer(file);
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-        if (renderer.isValid())
-            renderer.render(&p, target);
-    }
+    pixmap = drawFigure(drawing);
+    if (figureWatch())
+        figureWatch()(drawing, false);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

@@ -3,11 +3,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -40,14 +42,40 @@ QString qs(const char* s);
 // one breaks the label.
 QString displayLabel(const std::string& stored);
 
-// Resource path of an asset ("figures/g0_0.svg" -> ":/figures/g0_0.svg").
-// A figure file drawn once, at `size` in device pixels (`dpr` per pixel), on
-// `background` and into `target` keeping its proportions; kept in the pixmap
-// cache, so a later call for the same drawing copies pixels only. The file is
-// read and parsed only for that drawing. An empty or unreadable file gives
+// A figure drawing as the windows ask for it: the figure file drawn at
+// `size` in device-independent pixels (`dpr` device pixels per pixel), on
+// `background`, into `target`, keeping the figure's proportions.
+struct FigureDrawing {
+    QString file;
+    QSize size;
+    qreal dpr = 1;
+    QColor background;
+    QRectF target;
+};
+
+// A figure drawing. One made when the program was built (a figure of the
+// program's own, at a size the windows ask for on a usual screen) is taken
+// as it is, each time. Any other is drawn now (drawFigure), the file read and
+// parsed only for that drawing, and kept in the pixmap cache, so a later call
+// for the same drawing copies pixels only. An empty or unreadable file gives
 // the background alone.
 QPixmap cachedFigure(const QString& file, QSize size, qreal dpr, const QColor& background, const QRectF& target);
 
+// The drawing made now from the figure file, nothing kept.
+QPixmap drawFigure(const FigureDrawing& drawing);
+// Where a drawing made in advance is stored, relative to the drawings' root
+// (":/prerendered/"); empty for a file that is not one of the program's own.
+QString prerenderedName(const FigureDrawing& drawing);
+// The drawing a name of prerenderedName stands for; false for any other name.
+bool drawingOfPrerenderedName(const QString& name, FigureDrawing* drawing);
+// The drawing made in advance; a null image when there is none.
+QImage prerenderedFigure(const FigureDrawing& drawing);
+// Called with every drawing cachedFigure makes or takes (not those it finds
+// in the pixmap cache), and whether it took it from the drawings made in
+// advance. An empty function stops the calls.
+void watchFigureDrawings(std::function<void(const FigureDrawing&, bool prerendered)> watch);
+
+// Resource path of an asset ("figures/g0_0.svg" -> ":/figures/g0_0.svg").
 QString assetPath(const std::string& relative);
 bool assetExists(const std::string& relative);
 
