@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QToolBar>
 
 #include "application.h"
@@ -18,22 +17,22 @@
 
 namespace tw::ui {
 
-// The welcome picture, drawn to fill its box.
+// The welcome picture, drawn to fill its box: on the usual screens as it was
+// drawn when the program was built, else drawn once at its size and kept in
+// the pixmap cache.
 class WelcomePicture : public QWidget {
 public:
-    explicit WelcomePicture(QWidget* parent) : QWidget(parent), renderer_(QStringLiteral(":/welcome.svg")) {}
+    using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        FigureDrawing drawing{QStringLiteral(":/welcome.svg"), size(), devicePixelRatioF(), QColor(0xe8, 0xee, 0xf4),
+                              QRectF(rect())};
+        drawing.stretch = true;
         QPainter p(this);
-        p.fillRect(rect(), QColor(0xe8, 0xee, 0xf4));
-        if (renderer_.isValid())
-            renderer_.render(&p, QRectF(rect()));
+        p.drawPixmap(0, 0, cachedFigure(drawing));
     }
-
-private:
-    QSvgRenderer renderer_;
 };
 
 namespace {

@@ -57,15 +57,17 @@ std::function<void(const FigureDrawing&, bool)>& figureWatch()
 QString number(qreal v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
 // Everything of a drawing but its file, as one name part:
-// "89x100@1-ffffffff-2,2,85,96".
+// "89x100@1-ffffffff-2,2,85,96", "768x583@1-ffe8eef4-0,0,768,583s" for a
+// stretched drawing.
 QString drawingParameters(const FigureDrawing& d)
 {
     return QStringLiteral("%1x%2@%3-%4-%5,%6,%7,%8")
-        .arg(d.size.width())
-        .arg(d.size.height())
-        .arg(number(d.dpr))
-        .arg(d.background.rgba(), 8, 16, QLatin1Char('0'))
-        .arg(number(d.target.x()), number(d.target.y()), number(d.target.width()), number(d.target.height()));
+               .arg(d.size.width())
+               .arg(d.size.height())
+               .arg(number(d.dpr))
+               .arg(d.background.rgba(), 8, 16, QLatin1Char('0'))
+               .arg(number(d.target.x()), number(d.target.y()), number(d.target.width()), number(d.target.height())) +
+           (d.stretch ? QStringLiteral("s") : QString());
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ QPixmap drawFigure(const FigureDrawing& d)
     if (!d.file.isEmpty()) {
         QPainter p(&pixmap);
         QSvgRenderer renderer(d.file);
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        renderer.setAspectRatioMode(d.stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
         if (renderer.isValid())
             renderer.render(&p, d.target);
     }
@@ -99,17 +101,18 @@ QString prerenderedName(const FigureDrawing& d)
 bool drawingOfPrerenderedName(const QString& name, FigureDrawing* drawing)
 {
     static const QRegularExpression form(QStringLiteral(
-        "^(\\d+)x(\\d+)@([^-]+)-([0-9a-f]{8})-([^,]+),([^,]+),([^,]+),([^/]+)/(.+)\\.pixels$"));
+        "^(\\d+)x(\\d+)@([^-]+)-([0-9a-f]{8})-([^,]+),([^,]+),([^,]+),([^/s]+)(s?)/(.+)\\.pixels$"));
     const QRegularExpressionMatch m = form.match(name);
     if (!m.hasMatch())
         return false;
     FigureDrawing d;
-    d.file = QStringLiteral(":/") + m.captured(9) + QStringLiteral(".svg");
+    d.file = QStringLiteral(":/") + m.captured(10) + QStringLiteral(".svg");
     d.size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
     d.dpr = m.captured(3).toDouble();
     d.background = QColor::fromRgba(m.captured(4).toUInt(nullptr, 16));
     d.target = QRectF(m.captured(5).toDouble(), m.captured(6).toDouble(), m.captured(7).toDouble(),
                       m.captured(8).toDouble());
+    d.stretch = !m.captured(9).isEmpty();
     if (prerenderedName(d) != name)
         return false;
     *drawing = d;
@@ -146,9 +149,14 @@ void watchFigureDrawings(std::function<void(const FigureDrawing&, bool prerender
 
 QPixmap cachedFigure(const QString& file, QSize size, qreal dpr, const QColor& background, const QRectF& target)
 {
+    return cachedFigure(FigureDrawing{file, size, dpr, background, target});
+}
+
+QPixmap cachedFigure(const FigureDrawing& drawing)
+{
     // A stored drawing is taken again each time (a page figure in under a
     // millisecond), so only the drawings made here take room in the cache.
-    const FigureDrawing drawing{file, size, dpr, background, target};
+    const QString& file = drawing.file;
     QImage made = prerenderedFigure(drawing);
     if (!made.isNull()) {
         if (figureWatch())

@@ -44,13 +44,15 @@ QString displayLabel(const std::string& stored);
 
 // A figure drawing as the windows ask for it: the figure file drawn at
 // `size` in device-independent pixels (`dpr` device pixels per pixel), on
-// `background`, into `target`, keeping the figure's proportions.
+// `background`, into `target`, keeping the figure's proportions (or, with
+// `stretch`, filling the target in both directions).
 struct FigureDrawing {
     QString file;
     QSize size;
     qreal dpr = 1;
     QColor background;
     QRectF target;
+    bool stretch = false;
 };
 
 // A figure drawing. One made when the program was built (a figure of the
@@ -60,6 +62,7 @@ struct FigureDrawing {
 // for the same drawing copies pixels only. An empty or unreadable file gives
 // the background alone.
 QPixmap cachedFigure(const QString& file, QSize size, qreal dpr, const QColor& background, const QRectF& target);
+QPixmap cachedFigure(const FigureDrawing& drawing);
 
 // The drawing made now from the figure file, nothing kept.
 QPixmap drawFigure(const FigureDrawing& drawing);

@@ -79,9 +79,10 @@ private slots:
                 }
             }
         }
-        // Every tile and every page figure asked for, each taken from the
-        // drawings made in advance.
-        QCOMPARE(int(log.drawings.size()), int(thumbnailTiles().size()) + pagesWithFigure);
+        // The welcome picture, every tile and every page figure asked for,
+        // each taken from the drawings made in advance.
+        QCOMPARE(int(log.drawings.size()), 1 + int(thumbnailTiles().size()) + pagesWithFigure);
+        QVERIFY(log.drawings.count(QStringLiteral(":/welcome.svg|764x627@1-ffe8eef4-0,0,764,627s/welcome.pixels")));
         QStringList names;
         for (const auto& [key, entry] : log.drawings) {
             const auto& [drawing, prerendered] = entry;
