@@ -18,7 +18,8 @@
 namespace tw::ui {
 
 // The welcome picture, drawn to fill its box: on the usual screens as it was
-// drawn when the program was built, else drawn once at its size and kept in
+// drawn when the program was built (unpacked again when the window is
+// exposed again, which is seldom), else drawn once at its size and kept in
 // the pixmap cache.
 class WelcomePicture : public QWidget {
 public:
@@ -30,6 +31,7 @@ protected:
         FigureDrawing drawing{QStringLiteral(":/welcome.svg"), size(), devicePixelRatioF(), QColor(0xe8, 0xee, 0xf4),
                               QRectF(rect())};
         drawing.stretch = true;
+        drawing.keepPrerendered = false;
         QPainter p(this);
         p.drawPixmap(0, 0, cachedFigure(drawing));
     }

@@ -154,23 +154,19 @@ QPixmap cachedFigure(const QString& file, QSize size, qreal dpr, const QColor& b
 
 QPixmap cachedFigure(const FigureDrawing& drawing)
 {
-    // A stored drawing is taken again each time (a page figure in under a
-    // millisecond), so only the drawings made here take room in the cache.
-    const QString& file = drawing.file;
-    QImage made = prerenderedFigure(drawing);
-    if (!made.isNull()) {
-        if (figureWatch())
-            figureWatch()(drawing, true);
-        return QPixmap::fromImage(std::move(made));
-    }
-    const QString key = QStringLiteral("figure:") + file + QLatin1Char('|') + drawingParameters(drawing);
+    // Kept in the pixmap cache either way, so a window opened again copies
+    // its figure instead of unpacking or drawing it again.
+    const QString key = QStringLiteral("figure:") + drawing.file + QLatin1Char('|') + drawingParameters(drawing);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = drawFigure(drawing);
+    QImage made = prerenderedFigure(drawing);
+    const bool prerendered = !made.isNull();
+    pixmap = prerendered ? QPixmap::fromImage(std::move(made)) : drawFigure(drawing);
     if (figureWatch())
-        figureWatch()(drawing, false);
-    QPixmapCache::insert(key, pixmap);
+        figureWatch()(drawing, prerendered);
+    if (!prerendered || drawing.keepPrerendered)
+        QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

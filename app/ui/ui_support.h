@@ -53,12 +53,17 @@ struct FigureDrawing {
     QColor background;
     QRectF target;
     bool stretch = false;
+    // Whether a drawing made in advance is kept in the pixmap cache once
+    // taken (a drawing made at run time always is): false for a picture that
+    // is seldom drawn again, where unpacking it again is cheaper than the
+    // room it would hold.
+    bool keepPrerendered = true;
 };
 
 // A figure drawing. One made when the program was built (a figure of the
 // program's own, at a size the windows ask for on a usual screen) is taken
-// as it is, each time. Any other is drawn now (drawFigure), the file read and
-// parsed only for that drawing, and kept in the pixmap cache, so a later call
+// as it is; any other is drawn now (drawFigure), the file read and parsed
+// only for that drawing. Either is kept in the pixmap cache, so a later call
 // for the same drawing copies pixels only. An empty or unreadable file gives
 // the background alone.
 QPixmap cachedFigure(const QString& file, QSize size, qreal dpr, const QColor& background, const QRectF& target);
