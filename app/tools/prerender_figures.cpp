@@ -37,6 +37,7 @@
 #include "main_window.h"
 #include "quick_select.h"
 #include "registry.h"
+#include "stored_pixels.h"
 #include "ui_support.h"
 
 using namespace tw;
@@ -53,20 +54,6 @@ void settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
-}
-
-// The picture as it is stored: its pixels as 32-bit words 0xffRRGGBB in the
-// machine's byte order, row after row (the resource compiler compresses
-// them).
-QByteArray storedForm(const QImage& drawn)
-{
-    const QImage rgb = drawn.convertToFormat(QImage::Format_RGB32);
-    const qsizetype row = qsizetype(rgb.width()) * 4;
-    QByteArray bytes;
-    bytes.reserve(row * rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), row);
-    return bytes;
 }
 
 // The offscreen platform with a screen of the configuration, before the
@@ -176,7 +163,7 @@ int drawForScreen(int argc, char** argv, const QString& outDir, const QString& c
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         if (!drawingOfPrerenderedName(name, &drawing) || !file.open(QIODevice::WriteOnly) ||
-            file.write(storedForm(drawFigure(drawing).toImage())) < 0) {
+            file.write(storedPixels(drawFigure(drawing).toImage(), QImage::Format_RGB32)) < 0) {
             std::fprintf(stderr, "prerender_figures: cannot write %s\n", qPrintable(path));
             return 1;
         }

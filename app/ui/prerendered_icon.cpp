@@ -1,12 +1,13 @@
 #include "prerendered_icon.h"
 
+#include "stored_pixels.h"
+
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
-#include <QtEndian>
 
 namespace tw::ui {
 
@@ -52,23 +53,18 @@ public:
 
 private:
     // The pixels drawn at build time for a square size, as the SVG engine
-    // gives them: premultiplied ARGB, 32-bit little-endian numbers row by row.
+    // gives them (premultiplied ARGB, stored uncompressed).
     bool prerendered(const QSize& size, QPixmap* out) const
     {
         const int s = size.width();
         if (s != size.height() || s <= 0 || s > 1024)
             return false;
         const QResource pixels(QStringLiteral("%1-%2.argb").arg(stem_).arg(s));
-        const qint64 bytes = qint64(s) * s * 4;
-        if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes)
+        if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression)
             return false;
-        QImage image(s, s, QImage::Format_ARGB32_Premultiplied);
-        const uchar* from = pixels.data();
-        for (int y = 0; y < s; ++y) {
-            auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
-            for (int x = 0; x < s; ++x)
-                row[x] = qFromLittleEndian<quint32>(from + (qint64(y) * s + x) * 4);
-        }
+        QImage image = storedPicture(pixels.uncompressedData(), size, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return false;
         *out = QPixmap::fromImage(std::move(image));
         return true;
     }

@@ -9,7 +9,8 @@
 namespace tw::ui {
 
 // The icon of `svg` (":/name.svg" or ":/dir/name.svg"). A normal-mode
-// pixmap of a size drawn at build time comes from ":/icons/<name>-<size>.argb";
+// pixmap of a size drawn at build time comes from ":/icons/<name>-<size>.argb"
+// (stored_pixels.h);
 // every other pixmap, and painting, from the SVG file as a QIcon of the file
 // gives it. No sizes are offered (as for an SVG file), so the window system
 // asks for its usual ones.

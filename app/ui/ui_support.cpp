@@ -1,5 +1,7 @@
 #include "ui_support.h"
 
+#include "stored_pixels.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -121,23 +123,15 @@ bool drawingOfPrerenderedName(const QString& name, FigureDrawing* drawing)
 
 QImage prerenderedFigure(const FigureDrawing& d)
 {
-    // Stored as the image's own pixels, 32-bit words 0xffRRGGBB row after
-    // row; the image takes the uncompressed bytes as they are.
     const QString name = prerenderedName(d);
     if (name.isEmpty())
         return {};
     const QResource stored(QStringLiteral(":/prerendered/") + name);
     if (!stored.isValid())
         return {};
-    const QSize pixels(qCeil(d.size.width() * d.dpr), qCeil(d.size.height() * d.dpr));
-    auto* bytes = new QByteArray(stored.uncompressedData());
-    const qsizetype row = qsizetype(pixels.width()) * 4;
-    if (pixels.isEmpty() || bytes->size() != row * pixels.height()) {
-        delete bytes;
-        return {};
-    }
-    QImage image(reinterpret_cast<uchar*>(bytes->data()), pixels.width(), pixels.height(), row,
-                 QImage::Format_RGB32, [](void* held) { delete static_cast<QByteArray*>(held); }, bytes);
+    QImage image = storedPicture(stored.uncompressedData(),
+                                 QSize(qCeil(d.size.width() * d.dpr), qCeil(d.size.height() * d.dpr)),
+                                 QImage::Format_RGB32);
     image.setDevicePixelRatio(d.dpr);
     return image;
 }
